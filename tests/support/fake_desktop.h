@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/desktop.h"
+
+namespace zmr::test {
+
+/// The program's desktop for as long as it lives: it records what is shown and answers as it was told.
+class FakeDesktop final : public Desktop {
+public:
+    // Answers
+    QString chosenPath; ///< empty cancels
+    bool answersYes = false;
+    bool canOpen = true;
+
+    // Records
+    int beeps = 0;
+    QStringList messages;
+    QStringList explanations; ///< one for each message
+    FileChoice lastChoice;
+    QList<QUrl> opened;
+
+    void Beep() override { ++beeps; }
+    void ShowMessage(const Message& message) override;
+    bool AskYesNo(const Message& question) override;
+    QString ChooseFileToOpen(const FileChoice& choice) override;
+    QString ChooseFileToSave(const FileChoice& choice) override { return ChooseFileToOpen(choice); }
+    QString ChooseFolder(const QString& start, const QString& actionCaption) override;
+    bool OpenUrl(const QUrl& url) override;
+};
+
+} // namespace zmr::test
