@@ -88,6 +88,13 @@ void MsgBox(const QString& text)
     Desktop::current().ShowMessage({.text = text});
 }
 
+QString ReportMissingFile(const QString& name)
+{
+    QString report = "ERROR: File not found! (" + name + ")";
+    MsgBox(report);
+    return report;
+}
+
 bool OpenDocument(const QString& path)
 {
     return Desktop::current().OpenUrl(QUrl::fromLocalFile(path));

@@ -44,6 +44,8 @@ public:
 void Beep();
 /// Shows a text in a modal box with one button.
 void MsgBox(const QString& text);
+/// Shows a box that names a file which is not there, and returns the box's text.
+QString ReportMissingFile(const QString& name);
 bool OpenDocument(const QString& path);
 
 } // namespace zmr

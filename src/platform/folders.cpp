@@ -62,9 +62,13 @@ std::optional<QByteArray> ReadWholeFile(const QString& path)
 bool ReplaceFile(const QString& path, const QByteArray& content)
 {
     QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && CommitFile(file);
+}
+
+bool CommitFile(QSaveFile& file)
+{
     // The flush makes a full disk show before the rename, which commit() alone does not promise.
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush() &&
-           file.commit();
+    return file.flush() && file.commit();
 }
 
 } // namespace zmr

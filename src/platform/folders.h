@@ -4,6 +4,8 @@
 
 #include <optional>
 
+class QSaveFile;
+
 // Paths are POSIX, and a folder's path ends with "/", so that a name is appended to it directly.
 
 namespace zmr {
@@ -26,5 +28,7 @@ bool IsPlainFileName(QStringView name);
 std::optional<QByteArray> ReadWholeFile(const QString& path);
 /// Replaces a file in one step. After a failure the folder is as it was.
 bool ReplaceFile(const QString& path, const QByteArray& content);
+/// The last step of the same for a file that was written piece by piece.
+bool CommitFile(QSaveFile& file);
 
 } // namespace zmr

@@ -23,9 +23,10 @@ inline QString fileToDisplay; ///< the name, in the help folder, of what the lic
 
 // The amplifier, as it was last identified or polled
 inline FirmwareStatus m_FirmwareStatus = FirmwareStatus::Unknown;
-inline QString m_strMcuVersion;   ///< "02.15"; "N/A" after a bad reply, "---" when nothing answers
-inline double m_dwMcuVersion = 0; ///< 215; 9999 after a bad reply, 0 when nothing answers
-inline int m_dwBaudRate = 0;      ///< bit/s; 0 when nothing answers
+inline QString m_strMcuVersion;    ///< "02.15"; "N/A" after a bad reply, "---" when nothing answers
+inline double m_dwMcuVersion = 0;  ///< 215; 9999 after a bad reply, 0 when nothing answers
+inline int m_dwBaudRate = 0;       ///< bit/s; 0 when nothing answers
+inline int m_MainBaudRate = 38400; ///< bit/s at which the main firmware last answered
 inline int m_SerialNumber = 0;
 inline int m_BandNumber = 0;
 inline QByteArray m_ZMRdata;   ///< input of the Operate tab that is not decoded yet

@@ -23,6 +23,7 @@ class FreshStart final : public testing::EmptyTestEventListener {
         m_Verbose = m_AdvancedMode = m_loadingfirmware = FTPDone = FTPError = mRETR = false;
         m_dwMcuVersion = m_dwBaudRate = m_SerialNumber = m_TabPanel = 0;
         m_FirmwareStatus = FirmwareStatus::Unknown;
+        m_MainBaudRate = 38400;
         m_ZMRdata.clear();
     }
 

@@ -1,0 +1,85 @@
+#include "firmware/firmware_folder.h"
+
+#include "amplifier/radio_state.h"
+#include "platform/desktop.h"
+#include "platform/folders.h"
+#include "platform/text.h"
+#include "shell/data_folders.h"
+#include "shell/globals.h"
+
+#include <QDir>
+
+namespace zmr {
+
+std::optional<FirmwareName> GetNewestVersion(const QString& prefix, const QStringList& names)
+{
+    const QString extension = ".hex";
+    std::optional<FirmwareName> newest;
+    for (const QString& name : names) {
+        if (!StartsWithText(name, prefix) || !EndsWithText(name, extension))
+            continue;
+        const QString version = name.chopped(extension.size()).mid(prefix.size());
+        if (LeadingNumber(version) > (newest ? LeadingNumber(newest->version) : 0))
+            newest = {name, version};
+    }
+    return newest;
+}
+
+std::optional<FirmwareName> NewestLocalFirmware(const QString& folder)
+{
+    return GetNewestVersion(kFirmwarePrefix, QDir(folder).entryList(QDir::Files, QDir::Name));
+}
+
+bool EnsureFirmwareFolder()
+{
+    if (QFileInfo::exists(Globals::m_FolderPath))
+        return true;
+    Beep();
+    MsgBox("The firmware folder path is invalid.  It will be set to the default.");
+
+    const QString fallback = CreateDataFolder(DataFolder::Firmware);
+    if (!fallback.isEmpty())
+        Globals::m_FolderPath = fallback;
+    if (QFileInfo::exists(fallback))
+        return true;
+    Beep();
+    MsgBox("Unable to create default folder.. Something appears to wrong with your hard drive!! "
+           "You may be out of disk space.");
+    return false;
+}
+
+bool IsOutdated(const QString& installed, const QString& available)
+{
+    return installed != kBadVersion && installed != kNoVersion &&
+           LeadingNumber(installed) < LeadingNumber(available);
+}
+
+std::optional<QString> ExistingFolder(const QString& typed)
+{
+    if (typed.startsWith(u'/') && QFileInfo(AsFolderPath(typed)).isDir())
+        return AsFolderPath(typed);
+    return std::nullopt;
+}
+
+FolderCreation CreateTypedFolder(QString typed)
+{
+    typed.replace(u'\\', u'/');
+    // "/" is the one volume.
+    if (const QString volume = typed.section(u'/', 0, 0); !volume.isEmpty())
+        return {FolderCreation::kNoSuchVolume,
+                "Volume " + Quoted(volume) + " does not exist. Cannot create folder.."};
+    if (!QDir().mkpath(AsFolderPath(typed)))
+        return {FolderCreation::kFailed, "Cannot create folder!\nInvalid Path!"};
+    return {FolderCreation::kCreated, AsFolderPath(typed)};
+}
+
+void OpenReleaseNotes(MissingNotes missing)
+{
+    const QString path = Globals::m_FolderPath + kReleaseNotesName;
+    if (QFileInfo::exists(path))
+        OpenDocument(path);
+    else if (missing == MissingNotes::Report || !QFileInfo::exists(Globals::m_FolderPath))
+        ReportMissingFile(kReleaseNotesName);
+}
+
+} // namespace zmr

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QStringList>
+
+#include <optional>
+
+namespace zmr {
+
+// A firmware file is named "ZMR700FP", its version's digits and ".hex", in either letter case.
+inline const QString kFirmwarePrefix = "ZMR700FP";
+inline const QString kReleaseNotesName = "zmrfwnotes.rtf";
+
+struct FirmwareName {
+    QString name;
+    QString version; ///< the text between prefix and extension, such as "0215"
+};
+
+/// The name with the highest version value above 0; of equals, the first.
+std::optional<FirmwareName> GetNewestVersion(const QString& prefix, const QStringList& names);
+
+/// The newest firmware file in a folder.
+std::optional<FirmwareName> NewestLocalFirmware(const QString& folder);
+
+/// When the firmware folder does not exist, says so and falls back to the default one. False when
+/// there is not even that.
+bool EnsureFirmwareFolder();
+
+/// Compares two versions as the Firmware tab shows them; an unknown installed one is never outdated.
+bool IsOutdated(const QString& installed, const QString& available);
+
+/// The path of the folder that a typed text names, if that exists.
+std::optional<QString> ExistingFolder(const QString& typed);
+
+struct FolderCreation {
+    enum Outcome { kCreated, kNoSuchVolume, kFailed };
+    Outcome outcome;
+    QString text; ///< the folder's path, or the message for the user
+};
+/// Creates every missing folder of a typed path, in which "\" separates names too.
+FolderCreation CreateTypedFolder(QString typed);
+
+/// Hands the release notes to the desktop. A missing firmware folder is always reported.
+enum class MissingNotes { Ignore, Report };
+void OpenReleaseNotes(MissingNotes missing);
+
+} // namespace zmr

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QIODevice>
+
+#include <optional>
+#include <vector>
+
+namespace zmr {
+
+struct DataRecord {
+    quint32 address = 0;
+    QByteArray data;
+};
+
+/// One pass over an Intel HEX file. It logs what is wrong with the file, and shows a box for a bad digit.
+class IntelHexReader {
+public:
+    explicit IntelHexReader(QIODevice& stream) : bs(stream) {}
+
+    /// Reads on to the next data record or to the end-of-file record. After a failure it reads no more.
+    bool ReadNext();
+
+    bool IsEndOfFile() const { return m_fIsEndOfFile; }
+    const DataRecord& Record() const { return m_record; }
+
+private:
+    std::optional<char> ReadChar();
+    quint8 NibbleToBin(std::optional<char> digit);
+    quint8 ReadByte();
+    quint16 ReadWord();
+    void SetOffset(int shift);
+    bool Fail(const QString& report);
+
+    QIODevice& bs;
+    DataRecord m_record;
+    quint32 m_dwOffset = 0;
+    quint8 m_wCheckSum = 0;
+    bool m_fIsReadOK = true;
+    bool m_fIsEndOfFile = false;
+    bool m_endReported = false;
+    bool m_badDigitReported = false;
+};
+
+/// The data records of a file that is valid up to its end-of-file record.
+std::optional<std::vector<DataRecord>> ReadIntelHexFile(const QString& path);
+
+} // namespace zmr

@@ -1,0 +1,129 @@
+#include "firmware/mcu_loader.h"
+
+#include "amplifier/radio_state.h"
+#include "platform/desktop.h"
+#include "platform/text.h"
+#include "shell/globals.h"
+
+#include <QFileInfo>
+
+namespace zmr {
+namespace {
+
+using Globals::kTraceOnly;
+using Globals::SetStatusText;
+
+constexpr Millis kRestartPause = 4000ms;
+constexpr int kIdentificationRetries = 10;
+
+// The bar runs over the file's length and is moved by flash address; these bring both to one scale.
+constexpr int kFileBytesPerStep = 128;
+constexpr int kFlashBytesPerStep = 46;
+constexpr int kFlashBytesPerRepaint = 0x100;
+
+} // namespace
+
+bool MCULoader::Verify(const QString& path)
+{
+    return ReadIntelHexFile(path).has_value();
+}
+
+bool MCULoader::ValidateIntelHex(const QString& name)
+{
+    const bool valid = Verify(Globals::m_FolderPath + name);
+    SetStatusText(valid ? "ZMR firmware file " + Quoted(name) + " verified"
+                        : "Verification of ZMR firmware file " + Quoted(name) + " failed");
+    return valid;
+}
+
+bool MCULoader::Load(const QString& fileVersion)
+{
+    const QString name = VersionedFilename::m_mstrPath;
+    bool loaded = false;
+    if (ValidateIntelHex(name)) {
+        m_display.setProgressMaximum(
+            static_cast<int>(QFileInfo(Globals::m_FolderPath + name).size() / kFileBytesPerStep));
+        loaded = Load2(name, fileVersion);
+        m_display.setInstalledVersion(Globals::m_strMcuVersion);
+    }
+    if (!loaded)
+        SetStatusText("ZMR programming failed.\n\nPower cycle ZMR and re-try the firmware load.");
+    return loaded;
+}
+
+bool MCULoader::Load2(const QString& name, const QString& fileVersion)
+{
+    m_dwTotalBlockRetries = m_dwHighestBlockRetries = 0;
+
+    // The whole image is made before the amplifier is touched, so nothing about the file can stop a load half
+    // way.
+    const auto records = ReadIntelHexFile(Globals::m_FolderPath + name);
+    if (!records)
+        return false;
+    const auto built = BuildFirmwareImage(*records);
+    if (const auto* refusal = std::get_if<Refusal>(&built)) {
+        SetStatusText(refusal->reason);
+        return false;
+    }
+    const auto& image = std::get<FirmwareImage>(built);
+
+    if (!EnterDownloadMode())
+        return false;
+    m_display.setInstalledVersion("Loading");
+    SetStatusText("Sending firmware file " + Quoted(name) + " to ZMR");
+
+    const bool sent = SendBlocks(image);
+    m_display.setProgressMaximum(0);
+    if (!sent) {
+        Beep();
+        SetStatusText("ZMR firmware load failed.");
+        return false;
+    }
+    return SendFinalBlock(image) && StartAndCheckFirmware(fileVersion);
+}
+
+bool MCULoader::SendBlocks(const FirmwareImage& image)
+{
+    for (const FirmwareBlock& block : image.blocks) {
+        if (block.address == kFirmwareStart)
+            SetStatusText("ZMR firmware file checksum word is x" + FormatHex(image.checksumWord, 4),
+                          kTraceOnly);
+        if (!WriteBlockToRadio(block, "A")) {
+            SetStatusText("ZMR Block write failed at address: x" + FormatHex(block.address));
+            return false;
+        }
+        if (block.address % kFlashBytesPerRepaint == 0)
+            m_display.setProgressValue(static_cast<int>(block.address) / kFlashBytesPerStep);
+    }
+    return true;
+}
+
+bool MCULoader::SendFinalBlock(const FirmwareImage& image)
+{
+    if (image.computedWord) {
+        SetStatusText("ZMR checksum was replaced with computed value 0x" + FormatHex(*image.computedWord, 4),
+                      kTraceOnly);
+    }
+    if (WriteBlockToRadio(image.finalBlock, "B"))
+        return true;
+    SetStatusText("ZMR firmware final block load failed.");
+    return false;
+}
+
+bool MCULoader::StartAndCheckFirmware(const QString& fileVersion)
+{
+    m_port.Write("P;");
+    SetStatusText("Waiting for ZMR reset to complete");
+    SleepCurrentThread(kRestartPause);
+
+    RadioState::Refresh(m_port, kIdentificationRetries);
+    const bool runsFile =
+        Globals::m_FirmwareStatus == FirmwareStatus::Main && Globals::m_strMcuVersion == fileVersion;
+    SetStatusText("Loaded ZMR firmware version " + fileVersion + "\nZMR responded with version " +
+                  FormatVersion(Globals::m_dwMcuVersion));
+    SetStatusText(runsFile ? "ZMR firmware load is complete"
+                           : "ZMR verification failed. Reload ZMR firmware.");
+    return runsFile;
+}
+
+} // namespace zmr

@@ -1,0 +1,87 @@
+#include "platform/log_area.h"
+
+#include "platform/input.h"
+
+#include <QScrollBar>
+
+namespace zmr {
+namespace {
+
+constexpr int kLinesAboveEnd = 8;
+
+} // namespace
+
+LogArea::LogArea(QWidget* parent) : QPlainTextEdit(parent)
+{
+    setReadOnly(true);
+    setUndoRedoEnabled(false);
+    setLineWrapMode(NoWrap);
+    setTabChangesFocus(true);
+
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, Qt::white);
+    colours.setColor(QPalette::Text, Qt::black);
+    setPalette(colours);
+}
+
+void LogArea::AppendLine(const QString& line)
+{
+    QTextCursor end = textCursor();
+    end.movePosition(QTextCursor::End);
+    end.insertText(line + u'\n');
+    setTextCursor(end);
+    verticalScrollBar()->setValue(end.blockNumber() - kLinesAboveEnd);
+}
+
+void LogArea::ScrollToEnd()
+{
+    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+}
+
+bool LogArea::DoCommandKey(const QKeyEvent& event)
+{
+    switch (CommandKey(event)) {
+    case Qt::Key_A:
+        selectAll();
+        return true;
+    case Qt::Key_C:
+        copy();
+        return true;
+    case Qt::Key_X:
+        CutSelection();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void LogArea::keyPressEvent(QKeyEvent* event)
+{
+    // Without a selection the Command keys are left to the window.
+    if (CommandKey(*event) == Qt::Key_A && !textCursor().hasSelection())
+        event->ignore();
+    else if (!DoCommandKey(*event))
+        QPlainTextEdit::keyPressEvent(event);
+}
+
+void LogArea::contextMenuEvent(QContextMenuEvent* event)
+{
+    const bool selected = textCursor().hasSelection();
+    PopUpMenu(*this, event->globalPos(),
+              {{"Copy", selected, [this] { copy(); }},
+               {"Cut", selected, [this] { CutSelection(); }},
+               {"Delete", selected, [this] { DeleteSelection(); }}});
+}
+
+void LogArea::DeleteSelection()
+{
+    textCursor().removeSelectedText();
+}
+
+void LogArea::CutSelection()
+{
+    copy();
+    DeleteSelection();
+}
+
+} // namespace zmr
