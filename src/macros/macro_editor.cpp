@@ -84,6 +84,7 @@ CommandMacroWin::CommandMacroWin(QWidget* parent, const MacroTexts& labels, cons
                                         {NewLabel(this, "Macro Commands"), "StaticText2", {129, 14, 193, 20}},
                                         {PushButton1, "PushButton1", {382, 464, 90, 20}},
                                         {PushButton2, "PushButton2", {484, 464, 90, 20}}});
+    setWindowFlag(Qt::WindowMinimizeButtonHint);
     std::vector<QWidget*> focusOrder;
     for (int row = 0; row < kMacroCount; ++row) {
         MacroField[row] = NewField(this, labels[row]);

@@ -6,10 +6,10 @@ namespace zmr {
 
 ProgressWin::ProgressWin(QWidget& mainWindow, const QString& text) : QDialog(&mainWindow)
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     LayOutFixedWindow(
         *this, kProgramName, {300, 91},
         {{StaticText1, "StaticText1", {20, 16, 260, 20}}, {ProgressBar1, "ProgressBar1", {20, 48, 260, 20}}});
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
     ProgressBar1->setTextVisible(false);
     move(mainWindow.pos() + QPoint(175, 150));
     Begin(text, 1);

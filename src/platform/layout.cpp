@@ -45,6 +45,8 @@ void Layout::Apply(const Placement& row) const
 Layout& LayOutFixedWindow(QWidget& window, const QString& title, QSize size,
                           std::initializer_list<Placement> rows)
 {
+    window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint);
     window.setWindowTitle(title);
     window.setFixedSize(size);
     auto* layout = new Layout(window, size);

@@ -38,7 +38,7 @@ private:
     std::vector<Placement> m_rows;
 };
 
-/// Gives a window that cannot be resized its title, its size and its controls.
+/// Gives a dialog that cannot be resized its title, a close box, its size and its controls.
 Layout& LayOutFixedWindow(QWidget& window, const QString& title, QSize size,
                           std::initializer_list<Placement> rows);
 
