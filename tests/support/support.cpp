@@ -47,10 +47,10 @@ QByteArray TempFolder::Read(const QString& name) const
     return ReadWholeFile(Path(name)).value_or(QByteArray());
 }
 
-QStringList TempFolder::Names(const QString& subfolder) const
+QStringList NamesIn(const QString& folder)
 {
-    return QDir(Path(subfolder))
-        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
 }
 
 } // namespace zmr::test

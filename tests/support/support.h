@@ -15,8 +15,13 @@ QT_END_NAMESPACE
 
 namespace zmr::test {
 
+using testing::AllOf, testing::ElementsAre, testing::Not;
+
 /// Runs the event loop in real time until `done` holds. A TestClock stands still meanwhile.
 [[nodiscard]] bool WaitUntil(const Condition& done, Millis limit = 30s);
+
+/// The sorted names in a folder, hidden ones included.
+QStringList NamesIn(const QString& folder);
 
 /// A folder that is removed with the object.
 class TempFolder {
@@ -27,8 +32,7 @@ public:
     QString Write(const QString& name, const QByteArray& content) const;
     /// Empty when there is no such file.
     QByteArray Read(const QString& name) const;
-    /// The sorted names in the folder or one below it, hidden ones included.
-    QStringList Names(const QString& subfolder = {}) const;
+    QStringList Names(const QString& subfolder = {}) const { return NamesIn(Path(subfolder)); }
 
 private:
     QTemporaryDir m_folder;

@@ -1,0 +1,157 @@
+#include "firmware/mcu_loader.h"
+#include "platform/child_process.h"
+#include "support/amplifier_rig.h"
+
+namespace zmr::test {
+namespace {
+
+const QString kName = "ZMR700FP0216.hex";
+const QString kPowerCycle = "ZMR programming failed.\n\nPower cycle ZMR and re-try the firmware load.";
+const QString kComplete = "ZMR firmware load is complete";
+
+struct Loader : testing::Test, AmplifierRig {
+    Loader()
+    {
+        Globals::m_FolderPath = folder.Path();
+        VersionedFilename::m_mstrPath = kName;
+        folder.Write(kName, FirmwareFile("02.16"));
+    }
+
+    bool Load(const QString& version = "02.16")
+    {
+        log.lines.clear();
+        return loader.Load(version);
+    }
+
+    bool FlashHolds(const std::string& bytes) const
+    {
+        return amplifier.flash == std::string(sim::kFlashSize, '\xFF').replace(0x800, bytes.size(), bytes);
+    }
+
+    const std::string firmware = sim::MakeFirmware("02.16", 1024);
+    std::vector<int> progress;
+    QStringList installed;
+    MCULoader loader{port,
+                     {.setProgressValue = [this](int value) { progress.push_back(value); },
+                      .setInstalledVersion = [this](const QString& text) { installed << text; }}};
+};
+
+TEST_F(Loader, LoadsAFileAndSeesItsVersionRun)
+{
+    ASSERT_TRUE(Load());
+    EXPECT_TRUE(FlashHolds(firmware));
+    EXPECT_TRUE(port.written.startsWith("^LDM;D"));
+    EXPECT_EQ(port.written.mid(6 + 17 * 68, 7), "P;;^BN;");
+    EXPECT_THAT(progress, ElementsAre(44, 50, 55, 61));
+    EXPECT_EQ(installed, QStringList({"Loading", "02.16"}));
+    EXPECT_EQ(
+        log.lines,
+        QStringList({"ZMR firmware file \"ZMR700FP0216.hex\" verified",
+                     "Sending firmware file \"ZMR700FP0216.hex\" to ZMR", "Waiting for ZMR reset to complete",
+                     "Loaded ZMR firmware version 02.16\nZMR responded with version 02.16", kComplete}));
+}
+
+TEST_F(Loader, LoadsFromASlowLineAndFromTheBootLoader)
+{
+    amplifier.mainBaud = 9600;
+    Identify();
+    EXPECT_TRUE(Load());
+    EXPECT_EQ(port.Baud(), 9600);
+
+    amplifier.CyclePower();
+    Identify();
+    EXPECT_TRUE(Load());
+    EXPECT_TRUE(port.written.startsWith('D'));
+    EXPECT_TRUE(FlashHolds(firmware));
+}
+
+TEST_F(Loader, LoadsAFullSizeFileMadeBySrecCat)
+{
+    const std::string full = sim::MakeFirmware("02.16", sim::kFirmwareEnd - sim::kFirmwareStart);
+    folder.Write("full.bin", QByteArray::fromStdString(full));
+    const QStringList arguments = {"full.bin", "-binary", "-offset", "0x800",
+                                   "-o",       kName,     "-intel",  "-obs=16"};
+    ASSERT_EQ(RunProcess("srec_cat", arguments, folder.Path(), [](const QString&) {}).exitStatus, 0);
+    EXPECT_TRUE(Load());
+    EXPECT_TRUE(FlashHolds(full));
+}
+
+TEST_F(Loader, RecoversFromLostAndGarbledBytesAndAnswers)
+{
+    // A resynchronisation from a block boundary makes up a block of its own, which takes a number too.
+    amplifier.cues.loseByteOfBlock = {1, 2};
+    amplifier.cues.garbleBlock = {5};
+    amplifier.cues.loseAnswerToBlock = {9};
+    amplifier.cues.garbleAnswerToBlock = {13};
+    ASSERT_TRUE(Load());
+    EXPECT_TRUE(FlashHolds(firmware));
+    EXPECT_EQ(log.lines.filter("Retry").first(), "Retry 2 successful at address 830");
+    EXPECT_EQ(loader.m_dwHighestBlockRetries, 2);
+    EXPECT_EQ(loader.m_dwTotalBlockRetries, 5);
+}
+
+TEST_F(Loader, GivesABlockUpAfterTenSends)
+{
+    amplifier.cues.loseByteOfBlock = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    EXPECT_FALSE(Load());
+    EXPECT_EQ(port.written.count(QByteArray(firmware.data() + 64, 64)), 10);
+    EXPECT_EQ(log.lines.mid(2), QStringList({"ZMR Block write failed at address: x840",
+                                             "ZMR firmware load failed.", kPowerCycle}));
+    EXPECT_EQ(desktop.beeps, 1);
+}
+
+TEST_F(Loader, ASecondLoadSucceedsAfterAPowerCut)
+{
+    amplifier.cues.powerCutAtBlock = 5;
+    EXPECT_FALSE(Load());
+    EXPECT_TRUE(port.written.endsWith(QByteArray(68, '\xAA')));
+    EXPECT_EQ(installed.last(), "02.15");
+
+    EXPECT_FALSE(Load());
+    EXPECT_EQ(log.lines.mid(1), QStringList({"ZMR Bootstrap Loader did not echo \"D\"",
+                                             "Remove ZMR power and retry firmware load", kPowerCycle}));
+
+    amplifier.CyclePower();
+    EXPECT_TRUE(Load());
+    EXPECT_TRUE(FlashHolds(firmware));
+}
+
+TEST_F(Loader, AnUnacknowledgedFinalBlockIsAFailure)
+{
+    amplifier.cues.loseAnswerToBlock = {17};
+    EXPECT_FALSE(Load());
+    EXPECT_EQ(log.lines.mid(2), QStringList({"ZMR firmware final block load failed.", kPowerCycle}));
+}
+
+TEST_F(Loader, OnlyTheMainFirmwaresOwnAnswerCompletesALoad)
+{
+    EXPECT_FALSE(Load("02.17"));
+
+    // The amplifier ran 02.16 before, and now stays mute.
+    port.beforeWrite = [&](const QByteArray& bytes) { amplifier.cues.silent |= bytes == "P;"; };
+    EXPECT_FALSE(Load());
+    EXPECT_EQ(log.lines.last(2), QStringList({"ZMR verification failed. Reload ZMR firmware.", kPowerCycle}));
+
+    // The boot loader's lack of a version is shown as 99.99.
+    port.beforeWrite = [&](const QByteArray& bytes) { amplifier.cues.silent = bytes == "P;"; };
+    EXPECT_FALSE(Load("99.99"));
+    EXPECT_EQ(Globals::m_FirmwareStatus, FirmwareStatus::Bootloader);
+}
+
+TEST_F(Loader, ABadFileNeverReachesTheAmplifier)
+{
+    const QByteArray file = FirmwareFile("02.16");
+    constexpr int kLine = 45;
+    for (const QByteArray& bad :
+         {file.left(8 * kLine - 2), file.mid(4 * kLine), QByteArray(file).remove(kLine, kLine)}) {
+        folder.Write(kName, bad);
+        EXPECT_FALSE(Load());
+        EXPECT_EQ(log.lines.last(), kPowerCycle);
+    }
+    QFile::remove(folder.Path(kName));
+    EXPECT_FALSE(Load());
+    EXPECT_EQ(port.written, "");
+}
+
+} // namespace
+} // namespace zmr::test

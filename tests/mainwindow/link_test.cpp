@@ -1,0 +1,185 @@
+// The Port, Operate and Command Tester tabs.
+
+#include "dialogs/message_sheets.h"
+#include "shell/versions.h"
+#include "support/window_rig.h"
+
+#include <QTest>
+
+namespace zmr::test {
+namespace {
+
+const QByteArray kPoll = "^BN;^FL;^OS;^WS;^TM;^VI;";
+
+struct Link : SimulatedWindowTest {
+    QString TestCommunications()
+    {
+        ShowTab(kPortTab);
+        Click(window->TestCommunications);
+        return MyMsgBoxWin::existing() ? MyMsgBoxWin::existing()->MyMsgBoxText->text() : QString();
+    }
+
+    QByteArray WrittenWithin(Millis time)
+    {
+        clock.Advance(time);
+        return std::exchange(port->written, {});
+    }
+};
+
+TEST_F(Link, EachStateIsReportedAndEnablesWhatFitsIt)
+{
+    amplifier.mainBaud = 19200;
+    StartConnected();
+    const auto enabled = [&] {
+        QString states;
+        const std::pair<Tab, QWidget*> controls[] = {{kFirmwareTab, window->SendZMRButton},
+                                                     {kOperateTab, window->BandSelected[0]},
+                                                     {kOperateTab, window->OnOff},
+                                                     {kConfigurationTab, window->RestoreConfig},
+                                                     {kTesterTab, window->CommandMacroButton[14]}};
+        for (const auto& [tab, control] : controls) {
+            ShowTab(tab);
+            states += control->isEnabled() ? u'1' : u'0';
+        }
+        return states;
+    };
+
+    EXPECT_EQ(TestCommunications(), "ZMR Version 02.15. simulated RS-232 speed 19200 bit/s");
+    EXPECT_EQ(window->windowTitle(), ProgramTitle() + " - S/N 01234 - simulated - 19200 bit/s");
+    EXPECT_EQ(enabled(), "11111");
+
+    amplifier.CyclePower();
+    EXPECT_EQ(TestCommunications(),
+              "ZMR waiting for power button or firmware load. RS-232 speed 38400 bit/s");
+    EXPECT_EQ(enabled(), "10101");
+
+    amplifier.cues.silent = true;
+    EXPECT_EQ(TestCommunications(), "ZMR is not responding.");
+    EXPECT_EQ(window->MCUinstalledText->text(), "---");
+    EXPECT_EQ(enabled(), "00000");
+}
+
+TEST_F(Link, AnotherDeviceLocksTheControls)
+{
+    StartConnected();
+    amplifier.cues.poseAs = "LRN310;";
+    EXPECT_EQ(TestCommunications(), "");
+    EXPECT_EQ(desktop.messages, QStringList{"Connected device does not appear\n to be an Varnholt ZMR700"});
+    EXPECT_EQ(window->MCUinstalledText->text(), "N/A");
+    EXPECT_EQ(window->windowTitle(), ProgramTitle());
+    for (const QWidget* control :
+         {window->SendZMRButton, window->OnOff, window->RestoreConfig, window->ClearButton})
+        EXPECT_FALSE(control->isEnabled());
+}
+
+TEST_F(Link, RefreshingThePortListChoosesByName)
+{
+    StartConnected();
+    portNames.prepend("newcomer");
+    Click(window->RefreshPortButton);
+    EXPECT_EQ(window->SerialPortMenu->currentIndex(), 1);
+    EXPECT_TRUE(port->IsOpen());
+
+    portNames = {"newcomer", "other"};
+    Click(window->RefreshPortButton);
+    EXPECT_EQ(window->SerialPortMenu->currentIndex(), -1);
+    EXPECT_FALSE(port->IsOpen());
+
+    QTest::keyClick(window->SerialPortMenu, Qt::Key_Down);
+    EXPECT_EQ(desktop.messages, QStringList{"Unable to open serial port newcomer"});
+    EXPECT_EQ(Log().count("Unable to open serial port"), 1);
+}
+
+TEST_F(Link, ThePollRunsOnlyOnTheOperateTabAndFollowsTheAmplifierOff)
+{
+    StartConnected();
+    port->written.clear();
+    EXPECT_EQ(WrittenWithin(5s), "");
+    ShowTab(kOperateTab);
+    EXPECT_EQ(WrittenWithin(2500ms), kPoll.repeated(3));
+
+    amplifier.CyclePower();
+    EXPECT_EQ(WrittenWithin(3s), kPoll + "I;I;");
+    EXPECT_EQ(window->OnOff->text(), "ON");
+    EXPECT_FALSE(window->PAVoltage->isEnabled());
+
+    ShowTab(kConfigurationTab);
+    EXPECT_EQ(WrittenWithin(5s), "");
+}
+
+TEST_F(Link, TheOperateTabShowsAndChangesTheAmplifier)
+{
+    amplifier.mainBaud = 9600;
+    amplifier.cues.splitReplies = true;
+    amplifier.RaiseFault(7);
+    StartConnected({"Tab", "2"});
+    clock.Advance(500ms);
+    EXPECT_EQ(window->CurrentFault->text(), "Fault 7");
+    EXPECT_TRUE(window->Stby->isEnabled() && !window->Oper->isEnabled());
+
+    Click(window->ClearCurrentFaultButton);
+    Click(window->BandSelected[2]);
+    Click(window->OperStby);
+    clock.Advance(1s);
+    EXPECT_TRUE(amplifier.operate && amplifier.band == 2);
+    EXPECT_EQ(window->CurrentFault->text(), "None");
+    EXPECT_EQ(window->Band->text(), "5 MHz");
+    EXPECT_EQ(window->OperStby->text(), "Standby");
+    EXPECT_TRUE(window->BandSelected[2]->font().bold() && !window->BandSelected[5]->font().bold());
+
+    Click(window->OnOff);
+    port->Inject("^OS1;");
+    clock.Advance(2s);
+    EXPECT_EQ(amplifier.mode, Mode::BootLoader);
+    EXPECT_FALSE(window->OperStby->isEnabled());
+
+    amplifier.band = 10;
+    Click(window->OnOff);
+    clock.Advance(2s);
+    EXPECT_EQ(window->Band->text(), "50 MHz");
+    EXPECT_EQ(CutOffCaptions(*window), QStringList());
+}
+
+TEST_F(Link, TheCommandLineSendsNoControlCharacter)
+{
+    StartConnected({"Tab", "4"});
+    port->written.clear();
+    QTest::keyClicks(window->TesterField, "  ^BN;");
+    EXPECT_EQ(WrittenWithin(1s), "^BN;");
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        window->TesterField->setText("^OS;^FL; ");
+        QTest::keyClick(window->TesterField, key);
+        EXPECT_EQ(WrittenWithin(1s), "^OS;^FL;");
+    }
+    EXPECT_EQ(window->TesterTermField->toPlainText(),
+              "\n  ^BN;^BN05;" + QString("\n^OS;^FL; ^OS0;^FL00;").repeated(2));
+    Click(window->ClearButton);
+    EXPECT_EQ(window->TesterTermField->toPlainText(), "");
+}
+
+TEST_F(Link, MacrosChangeOnlyOnSaveAndSurviveARestart)
+{
+    StartConnected({"Tab", "4"});
+    const auto edit = [&](const QString& label, bool save) {
+        const WhenShown<CommandMacroWin> user([&](CommandMacroWin& editor) {
+            editor.MacroField[3]->setText(label);
+            editor.MacroCommand[3]->setText(" ^OS1;" + label);
+            Click(save ? editor.PushButton1 : editor.PushButton2);
+        });
+        Click(window->EditMacrosButton);
+    };
+    edit("R&D", true);
+    edit("dropped", false);
+    EXPECT_EQ(window->CommandMacroButton[3]->text(), "R&&D");
+
+    window->close();
+    Start();
+    port->written.clear();
+    Click(window->CommandMacroButton[2]);
+    Click(window->CommandMacroButton[3]);
+    EXPECT_EQ(port->written, " ^OS1;R&D");
+    EXPECT_EQ(window->TesterTermField->toPlainText(), "\n ^OS1;R&D");
+}
+
+} // namespace
+} // namespace zmr::test

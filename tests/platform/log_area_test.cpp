@@ -1,0 +1,50 @@
+#include "platform/log_area.h"
+#include "support/widgets.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QScrollBar>
+#include <QTest>
+
+namespace zmr::test {
+namespace {
+
+TEST(LogArea, CopiesCutsAndDeletesButTakesNoTyping)
+{
+    LogArea area(nullptr);
+    area.show();
+    area.AppendLine("<b>one</b>");
+    QTest::keyClicks(&area, "abc");
+    EXPECT_EQ(area.toPlainText(), "<b>one</b>\n");
+    EXPECT_EQ(UseContextMenu(area.viewport()), QStringList({"[Copy]", "[Cut]", "[Delete]"}));
+
+    area.selectAll();
+    QTest::keyClick(&area, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(area.toPlainText(), "");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "<b>one</b>\n");
+
+    area.AppendLine("two");
+    area.selectAll();
+    EXPECT_EQ(UseContextMenu(area.viewport(), "Delete"), QStringList({"Copy", "Cut", "Delete"}));
+    EXPECT_EQ(area.toPlainText(), "");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "<b>one</b>\n");
+}
+
+TEST(LogArea, ANewLineEndsTheSelectionAndComesIntoView)
+{
+    LogArea area(nullptr);
+    area.resize(300, 180);
+    area.show();
+    for (int line = 0; line < 100; ++line)
+        area.AppendLine(QString::number(line));
+    area.selectAll();
+    area.verticalScrollBar()->setValue(0);
+
+    area.AppendLine("last");
+    EXPECT_FALSE(area.textCursor().hasSelection());
+    EXPECT_TRUE(area.viewport()->rect().contains(area.cursorRect().center()));
+    EXPECT_TRUE(area.toPlainText().startsWith("0\n1\n"));
+}
+
+} // namespace
+} // namespace zmr::test
