@@ -22,6 +22,9 @@ public:
     QHostAddress LocalAddress() const { return m_socket.localAddress(); }
     QHostAddress RemoteAddress() const { return m_socket.peerAddress(); }
 
+    /// Has `onEvent` called again, for an event that had to wait.
+    void RepeatEvent() { m_event.Post(); }
+
     void Send(const QByteArray& line);
     /// The next complete line, without its end.
     std::optional<QByteArray> TakeLine(const QByteArray& lineEnd);

@@ -28,6 +28,7 @@ public:
     /// Makes the TLS handshake as soon as the connection stands. No plain byte passes afterwards.
     void Secure(const DataProtection& protection);
 
+    bool HasConnected() const { return m_hold.has_value(); }
     /// Why the connection is over: kClosedByPeer after an orderly close.
     std::optional<int> EndCode() const { return m_endCode; }
     /// Empty when nothing is waiting.

@@ -51,24 +51,30 @@ bool FTPDataSocket::SetRestartPosition(qint64 offset)
 
 Failure FTPDataSocket::Begin(qint64 sendBufferSize)
 {
-    m_stage = kBegun;
+    m_stage = kRequested;
     m_sendBufferSize = sendBufferSize;
-    if (Protection)
-        m_link->Secure(*Protection);
     return Poll();
 }
 
-void FTPDataSocket::Proceed()
+Failure FTPDataSocket::Proceed(bool serverHasFinished)
 {
-    if (m_stage == kBegun)
-        m_stage = kAccepted;
+    if (m_stage == kRequested && !(m_job == kUpload && serverHasFinished)) {
+        m_stage = kMoving;
+        // RFC 4217 puts the handshake here. Some servers drop a connection on which it comes earlier.
+        if (Protection)
+            m_link->Secure(*Protection);
+    }
+    return Poll();
 }
 
 Failure FTPDataSocket::Poll()
 {
-    if (!IsBusy())
-        return std::nullopt;
-    return m_job == kUpload ? Send() : Receive();
+    if (m_stage == kMoving)
+        return m_job == kUpload ? Send() : Receive();
+    // A server that refuses the transfer may close this connection first, and its reply says more than that.
+    if (m_stage == kRequested && !m_link->HasConnected())
+        return LinkFailure();
+    return std::nullopt;
 }
 
 Failure FTPDataSocket::Receive()
@@ -81,22 +87,16 @@ Failure FTPDataSocket::Receive()
         UpdateTransferStatus(bs ? bs->Length() : FileData.size());
     }
 
-    const std::optional<int> end = m_link->EndCode();
-    if (end == kClosedByPeer)
-        m_stage = kFinished;
-    else if (end)
-        return LinkFailure(*end);
+    if (m_link->EndCode() != kClosedByPeer)
+        return LinkFailure();
+    m_stage = kFinished;
     return std::nullopt;
 }
 
 Failure FTPDataSocket::Send()
 {
-    const std::optional<int> end = m_link->EndCode();
-    // A server that refuses the file may close this connection first. Its reply says more than the close.
-    if (end && (end != kClosedByPeer || m_stage == kAccepted))
-        return LinkFailure(*end);
-    if (m_stage != kAccepted || !m_link->IsReadyToWrite())
-        return std::nullopt;
+    if (m_link->EndCode() || !m_link->IsReadyToWrite())
+        return LinkFailure();
 
     if (DataStream->atEnd()) {
         m_stage = kFinished;
@@ -112,12 +112,15 @@ Failure FTPDataSocket::Send()
     return std::nullopt;
 }
 
-QString FTPDataSocket::LinkFailure(int code) const
+Failure FTPDataSocket::LinkFailure() const
 {
+    const std::optional<int> code = m_link->EndCode();
+    if (!code)
+        return std::nullopt;
     const char* text = m_job == kUpload    ? "Error while sending the file: "
                        : m_job == kListing ? "Error while receiving the directory list: "
                                            : "Error while receiving the file: ";
-    return text + QString::number(code);
+    return text + QString::number(*code);
 }
 
 Failure FTPDataSocket::Commit()

@@ -37,23 +37,25 @@ public:
 
     // The transfer
     Failure Begin(qint64 sendBufferSize);
-    /// The server has accepted the transfer command. Until then, an upload sends nothing.
-    void Proceed();
+    /// The server has accepted the transfer command; no data moves before. An upload that the server calls
+    /// finished in the same breath does not begin.
+    Failure Proceed(bool serverHasFinished);
     Failure Poll();
     /// True from Begin until all has been sent, or received up to the server's close.
-    bool IsBusy() const { return m_stage == kBegun || m_stage == kAccepted; }
+    bool IsBusy() const { return m_stage == kRequested || m_stage == kMoving; }
     /// Both sides have finished: a downloaded file takes its place.
     Failure Commit();
     /// Forgets link and job. A download that was not committed has failed.
     void Close();
 
 private:
-    enum Stage { kIdle, kBegun, kAccepted, kFinished };
+    enum Stage { kIdle, kRequested, kMoving, kFinished };
 
     Failure OpenLocalFile(Job job, const QString& path);
     Failure Receive();
     Failure Send();
-    QString LinkFailure(int code) const;
+    /// Nothing while the link lasts.
+    Failure LinkFailure() const;
 
     std::function<void()> m_onEvent;
     std::function<void(qint64)> UpdateTransferStatus;

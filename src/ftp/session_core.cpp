@@ -13,8 +13,7 @@ const QString kLocalReply = "200 NOOP command successful.";
 } // namespace
 
 FTPSessionCore::FTPSessionCore()
-    : ConnectionTimer([this] { Fail("Error: The connection timed out. Ending session."); }),
-      m_delivery([this] { DeliverReports(); })
+    : ConnectionTimer([this] { Event_Timeout(); }), m_delivery([this] { DeliverReports(); })
 {
     SetStatusReporting(true);
 }
@@ -79,8 +78,19 @@ void FTPSessionCore::Connect()
 
 // Events
 
+void FTPSessionCore::Event_Timeout()
+{
+    // A report can last as long as a dialog is open, and the server's reply may be waiting behind it.
+    if (m_delivering)
+        ResetConnectionTimer();
+    else
+        Fail("Error: The connection timed out. Ending session.");
+}
+
 void FTPSessionCore::Event_Control()
 {
+    if (m_delivering)
+        return;
     ParseCommandBuffer();
     const std::optional<int> error = m_running ? CommandSocket->ErrorCode() : std::nullopt;
     if (!error)
@@ -252,6 +262,8 @@ void FTPSessionCore::DeliverReports()
             return;
     }
     m_delivering = false;
+    if (CommandSocket)
+        CommandSocket->RepeatEvent();
 }
 
 } // namespace zmr

@@ -16,7 +16,7 @@ namespace zmr {
 /// Runs one FTP operation at a time by walking its table of steps, and holds what the steps work on.
 ///
 /// A report runs the event loop, where anything may happen to the session. So reports are queued, and are
-/// delivered in their order once the session is at rest: no step is ever entered within another.
+/// delivered in their order once the session is at rest, and the server's replies wait meanwhile.
 /// A session may be destroyed at any time, within a report too, and reports nothing from then on.
 class FTPSessionCore : public FTPSettings {
 public:
@@ -71,6 +71,7 @@ private:
     Q_DISABLE_COPY_MOVE(FTPSessionCore)
 
     // Events
+    void Event_Timeout();
     void Event_Control();
     void Event_Data();
 

@@ -102,7 +102,7 @@ void ScriptedFtpServer::Accept()
     QTcpSocket* control = m_control = m_controlListener.nextPendingConnection();
     control->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     QObject::connect(control, &QTcpSocket::readyRead, &m_context, [this, control] {
-        while (control->canReadLine())
+        while (!deaf && control->canReadLine())
             Handle(QString::fromLatin1(control->readLine().chopped(2)));
     });
     ++connections;
@@ -112,7 +112,9 @@ void ScriptedFtpServer::Accept()
 void ScriptedFtpServer::Handle(const QString& command)
 {
     commands << command;
-    if (const Script script = m_scripts.value(command.section(u' ', 0, 0)))
+    if (refusedCommand > 0 && command != u"NOOP" && --refusedCommand == 0)
+        Reply("451 Refused on cue");
+    else if (const Script script = m_scripts.value(command.section(u' ', 0, 0)))
         script(command.section(u' ', 1));
     else
         Reply("500 Unknown command");

@@ -24,6 +24,10 @@ public:
     QMap<QString, QByteArray> listings; ///< by directory, for LIST and NLST
     QMap<QString, QByteArray> files;    ///< by the argument of RETR
 
+    /// The command with this number, counted from now and without NOOPs, is answered "451 Refused on cue".
+    qsizetype refusedCommand = 0;
+    bool deaf = false; ///< it reads no more commands
+
     // What it has seen
     QStringList commands;
     QByteArray uploaded;
@@ -40,6 +44,9 @@ public:
     void HangUp() { m_control->disconnectFromHost(); }
 
     // The data connection, which the first of these makes
+    QTcpSocket& Data();
+    /// A whole transfer: 150, the content, the close and 226.
+    void Serve(const QByteArray& content);
     void SendData(const QByteArray& bytes);
     void CloseData();
     /// Ends it with a TCP reset.
@@ -49,8 +56,6 @@ private:
     void Accept();
     void Handle(const QString& command);
     void AddDataScripts();
-    void Serve(const QByteArray& content);
-    QTcpSocket& Data();
 
     QMap<QString, Script> m_scripts;
     QTcpServer m_controlListener;

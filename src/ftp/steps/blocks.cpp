@@ -3,6 +3,8 @@
 namespace zmr::steps {
 namespace {
 
+constexpr int kFirstRefusal = 400;
+
 bool IsActive(const Session& s)
 {
     return !s.PassiveMode;
@@ -48,11 +50,11 @@ QString BuildPortString(const Session& s)
 
 Flow WaitForCompletion(Session& s)
 {
-    if (s.LastReply.IsFinal())
+    if (s.LastReply.code >= kFirstRefusal)
         return Flow::Next();
-    s.DataSocket->Proceed();
-    const Failure failure = s.DataSocket->Poll();
-    return failure ? Flow::Fail(*failure) : Flow::Stay();
+    if (const Failure failure = s.DataSocket->Proceed(s.LastReply.IsFinal()))
+        return Flow::Fail(*failure);
+    return s.LastReply.IsFinal() ? Flow::Next() : Flow::Stay();
 }
 
 } // namespace
