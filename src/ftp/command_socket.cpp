@@ -1,0 +1,51 @@
+#include "ftp/command_socket.h"
+
+#include "ftp/socket_error.h"
+
+namespace zmr {
+
+FTPCommandSocket::FTPCommandSocket(const QString& host, quint16 port, std::function<void()> onEvent)
+    : m_event(std::move(onEvent))
+{
+    QObject::connect(&m_socket, &QSslSocket::readyRead, &m_event, &PostedCall::Post);
+    QObject::connect(&m_socket, &QSslSocket::errorOccurred, &m_event, [this](QSslSocket::SocketError error) {
+        m_errorCode = m_errorCode.value_or(SocketErrorCode(error));
+        m_event.Post();
+    });
+    Replies.ExpectReply(); // the greeting
+    m_socket.connectToHost(host, port);
+}
+
+void FTPCommandSocket::Send(const QByteArray& line)
+{
+    Replies.ExpectReply();
+    m_socket.write(line);
+    m_socket.flush();
+}
+
+std::optional<QByteArray> FTPCommandSocket::TakeLine(const QByteArray& lineEnd)
+{
+    if (m_socket.bytesAvailable() > 0)
+        Buffer += m_socket.readAll();
+    const qsizetype length = Buffer.indexOf(lineEnd);
+    if (length < 0)
+        return std::nullopt;
+    QByteArray line = Buffer.first(length);
+    Buffer.remove(0, length + lineEnd.size());
+    return line;
+}
+
+void FTPCommandSocket::StartTls()
+{
+    // Anyone on the way could have added plain text to the 234, to have it read as the server's next reply.
+    Buffer.clear();
+
+    QSslConfiguration tls = m_socket.sslConfiguration();
+    tls.setProtocol(QSsl::TlsV1_2OrLater);
+    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    tls.setSslOption(QSsl::SslOptionDisableSessionPersistence, false);
+    m_socket.setSslConfiguration(tls);
+    m_socket.startClientEncryption();
+}
+
+} // namespace zmr

@@ -1,0 +1,147 @@
+#include "ftp/data_socket.h"
+
+#include "ftp/paths.h"
+#include "ftp/socket_error.h"
+
+namespace zmr {
+
+FTPDataSocket::FTPDataSocket(std::function<void()> onEvent, std::function<void(qint64)> onProgress)
+    : m_onEvent(std::move(onEvent)), UpdateTransferStatus(std::move(onProgress))
+{
+}
+
+DataLink& FTPDataSocket::NewLink()
+{
+    m_link = std::make_unique<DataLink>(m_onEvent);
+    return *m_link;
+}
+
+Failure FTPDataSocket::PutFileName(Job job, const QString& folder, const QString& name)
+{
+    FileName = name;
+    return OpenLocalFile(job, job == kUpload ? JoinPath(folder, name) : LocalPathFor(folder, name));
+}
+
+Failure FTPDataSocket::SetFileFolderItem(Job job, const QFileInfo& item)
+{
+    FileName = item.fileName();
+    return OpenLocalFile(job, item.filePath());
+}
+
+Failure FTPDataSocket::OpenLocalFile(Job job, const QString& path)
+{
+    m_job = job;
+    if (job == kUpload) {
+        if (!QFileInfo::exists(path))
+            return "Cannot Find File: " + FileName;
+        if (!QFileInfo(path).isFile() || !DataStream.emplace(path).open(QIODevice::ReadOnly))
+            return "Cannot open file: " + FileName;
+        return std::nullopt;
+    }
+    DownloadFile& file = bs.emplace();
+    if (job == kRestartedDownload ? file.Resume(path) : file.Create(path))
+        return std::nullopt;
+    return LocalFileFailure(FileName);
+}
+
+bool FTPDataSocket::SetRestartPosition(qint64 offset)
+{
+    return offset <= DataStream->size() && DataStream->seek(offset);
+}
+
+Failure FTPDataSocket::Begin(qint64 sendBufferSize)
+{
+    m_stage = kRequested;
+    m_sendBufferSize = sendBufferSize;
+    return Poll();
+}
+
+Failure FTPDataSocket::Proceed(bool serverHasFinished)
+{
+    if (m_stage == kRequested && !(m_job == kUpload && serverHasFinished)) {
+        m_stage = kMoving;
+        // RFC 4217 puts the handshake here. Some servers drop a connection on which it comes earlier.
+        if (Protection)
+            m_link->Secure(*Protection);
+    }
+    return Poll();
+}
+
+Failure FTPDataSocket::Poll()
+{
+    if (m_stage == kMoving)
+        return m_job == kUpload ? Send() : Receive();
+    // A server that refuses the transfer may close this connection first, and its reply says more than that.
+    if (m_stage == kRequested && !m_link->HasConnected())
+        return LinkFailure();
+    return std::nullopt;
+}
+
+Failure FTPDataSocket::Receive()
+{
+    for (QByteArray chunk = m_link->Read(); !chunk.isEmpty(); chunk = m_link->Read()) {
+        if (!bs)
+            FileData += chunk;
+        else if (!bs->Write(chunk))
+            return LocalFileFailure(FileName);
+        UpdateTransferStatus(bs ? bs->Length() : FileData.size());
+    }
+
+    if (m_link->EndCode() != kClosedByPeer)
+        return LinkFailure();
+    m_stage = kFinished;
+    return std::nullopt;
+}
+
+Failure FTPDataSocket::Send()
+{
+    if (m_link->EndCode() || !m_link->IsReadyToWrite())
+        return LinkFailure();
+
+    if (DataStream->atEnd()) {
+        m_stage = kFinished;
+        m_link->FinishSending();
+    } else {
+        const QByteArray chunk = DataStream->read(m_sendBufferSize);
+        if (chunk.isEmpty())
+            return "Cannot read file: " + FileName;
+        BytesSent += chunk.size();
+        m_link->Write(chunk);
+    }
+    UpdateTransferStatus(BytesSent);
+    return std::nullopt;
+}
+
+Failure FTPDataSocket::LinkFailure() const
+{
+    const std::optional<int> code = m_link->EndCode();
+    if (!code)
+        return std::nullopt;
+    const char* text = m_job == kUpload    ? "Error while sending the file: "
+                       : m_job == kListing ? "Error while receiving the directory list: "
+                                           : "Error while receiving the file: ";
+    return text + QString::number(*code);
+}
+
+Failure FTPDataSocket::Commit()
+{
+    if (bs && !bs->Commit())
+        return LocalFileFailure(FileName);
+    Close();
+    return std::nullopt;
+}
+
+void FTPDataSocket::Close()
+{
+    if (bs)
+        bs->KeepPartial();
+    bs.reset();
+    DataStream.reset();
+    m_link.reset();
+    m_job = kNoJob;
+    m_stage = kIdle;
+    FileData.clear();
+    BytesSent = 0;
+}
+
+} // namespace zmr

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "ftp/data_link.h"
+#include "ftp/download_file.h"
+#include "ftp/failure.h"
+
+#include <QFileInfo>
+
+#include <memory>
+
+namespace zmr {
+
+/// A session's data connection. For each transfer it gets a fresh link and a job, is told to Begin when the
+/// transfer command goes out, and then moves the data in Poll.
+class FTPDataSocket {
+public:
+    enum Job { kNoJob, kListing, kDownload, kRestartedDownload, kUpload };
+
+    /// `onEvent` asks for a call of Poll; `onProgress` is told the byte count so far.
+    FTPDataSocket(std::function<void()> onEvent, std::function<void(qint64)> onProgress);
+
+    std::optional<DataProtection> Protection; ///< set once the server has accepted "PROT P"
+    QByteArray FileData;                      ///< the listing received so far
+
+    /// Drops the last link, for one that the caller connects or lets listen.
+    DataLink& NewLink();
+
+    // The job
+    void SetFileList() { m_job = kListing; }
+    /// Opens or creates the local file of that name in a folder.
+    Failure PutFileName(Job job, const QString& folder, const QString& name);
+    Failure SetFileFolderItem(Job job, const QFileInfo& item);
+    QString GetFileName() const { return FileName; }
+    qint64 LocalLength() const { return bs ? bs->Length() : DataStream->size(); }
+    /// Makes an upload skip the bytes that the server has; false when the file has fewer.
+    bool SetRestartPosition(qint64 offset);
+
+    // The transfer
+    Failure Begin(qint64 sendBufferSize);
+    /// The server has accepted the transfer command; no data moves before. An upload that the server calls
+    /// finished in the same breath does not begin.
+    Failure Proceed(bool serverHasFinished);
+    Failure Poll();
+    /// True from Begin until all has been sent, or received up to the server's close.
+    bool IsBusy() const { return m_stage == kRequested || m_stage == kMoving; }
+    /// Both sides have finished: a downloaded file takes its place.
+    Failure Commit();
+    /// Forgets link and job. A download that was not committed has failed.
+    void Close();
+
+private:
+    enum Stage { kIdle, kRequested, kMoving, kFinished };
+
+    Failure OpenLocalFile(Job job, const QString& path);
+    Failure Receive();
+    Failure Send();
+    /// Nothing while the link lasts.
+    Failure LinkFailure() const;
+
+    std::function<void()> m_onEvent;
+    std::function<void(qint64)> UpdateTransferStatus;
+
+    std::unique_ptr<DataLink> m_link;
+    Job m_job = kNoJob;
+    Stage m_stage = kIdle;
+    QString FileName;
+    std::optional<DownloadFile> bs;
+    std::optional<QFile> DataStream; ///< the file being uploaded
+    qint64 BytesSent = 0;
+    qint64 m_sendBufferSize = 0;
+};
+
+} // namespace zmr

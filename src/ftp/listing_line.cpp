@@ -1,0 +1,117 @@
+#include "ftp/listing_line.h"
+
+#include "platform/text.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace zmr {
+namespace {
+
+using Entry = FTPParsedDirListLineClass;
+
+// Fields count from 0. The usual ones are mode, links, owner, group, size, month, day, time, name.
+constexpr qsizetype kMinimumFields = 5;
+constexpr qsizetype kFirstSizeField = 2;
+constexpr qsizetype kLastOwnerField = 3;
+constexpr qsizetype kLastMonthField = 25;
+constexpr qsizetype kDateFields = 3;
+constexpr qsizetype kPermissionLetters = 9;
+
+bool IsDateAt(const QStringList& fields, qsizetype month)
+{
+    static const QRegularExpression kDate(
+        R"(^(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) \d\d? (\d\d?(:\d\d){1,2}|\d{4})\z)",
+        QRegularExpression::CaseInsensitiveOption);
+    return kDate.match(fields.mid(month, kDateFields).join(u' ')).hasMatch();
+}
+
+std::optional<qsizetype> FindMonth(const QStringList& fields)
+{
+    for (qsizetype field = 1; field <= std::min(kLastMonthField, fields.size() - kDateFields); ++field) {
+        // The owner "may" of group 20 and a size of 2024 read like a date, but the real one follows them.
+        const bool isOwner = field <= kLastOwnerField && IsDateAt(fields, field + kDateFields);
+        if (!isOwner && IsDateAt(fields, field))
+            return field;
+    }
+    return std::nullopt;
+}
+
+/// All that follows the first fields and the one blank after them.
+QString TextAfter(const QString& line, const QStringList& firstFields)
+{
+    qsizetype end = 0;
+    for (const QString& field : firstFields)
+        end = line.indexOf(field, end) + field.size();
+    return line.mid(end + 1);
+}
+
+/// Name and target may both hold an arrow. A link's size is the length of its target, which settles it.
+QString LinkName(const QString& text, qint64 size)
+{
+    constexpr QStringView kArrow = u" -> ";
+    if (size > 0 && size < text.size() && text.chopped(size).endsWith(kArrow))
+        return text.chopped(size + kArrow.size());
+    return text.left(text.indexOf(kArrow));
+}
+
+std::optional<Entry> ParseUnixLine(const QString& line)
+{
+    const QStringList fields = Squeeze(line, u" ").split(u' ');
+    const std::optional<qsizetype> month = FindMonth(fields);
+    if (fields.size() < kMinimumFields || !month)
+        return std::nullopt;
+
+    const QChar kind = line.front().toLower();
+    Entry entry{.Name = TextAfter(line, fields.first(*month + kDateFields)),
+                .IsDir = kind == u'd' || kind == u'l',
+                .IsFile = kind == u'-' || kind == u'l',
+                .Size = *month > kFirstSizeField ? LeadingInteger(fields[*month - 1]) : 0,
+                .ModTime = fields[*month + 2],
+                .ModDate = fields[*month] + u' ' + fields[*month + 1],
+                .Permissions = fields.front().mid(1, kPermissionLetters)};
+    if (entry.IsLink())
+        entry.Name = LinkName(entry.Name, entry.Size);
+    return entry;
+}
+
+std::optional<Entry> ParseDosLine(const QString& line)
+{
+    static const QRegularExpression kLine(
+        R"(^(\d\d-\d\d-\d{2,4}) ++(\d\d?:\d\d(?: ?[AP]M)?) ++(?:(<dir>)|(\d++)) ++(.+)\z)",
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = kLine.match(line);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return Entry{.Name = match.captured(5),
+                 .IsDir = match.hasCaptured(3),
+                 .IsFile = match.hasCaptured(4),
+                 .Size = LeadingInteger(match.captured(4)),
+                 .ModTime = match.captured(2),
+                 .ModDate = match.captured(1)};
+}
+
+} // namespace
+
+FTPParsedDirListLineClass ParseDirListLine(const QString& line)
+{
+    // The DOS form comes first, because a name in it may hold what looks like a Unix date.
+    const std::optional<Entry> dosEntry = ParseDosLine(line);
+    return dosEntry ? *dosEntry : ParseUnixLine(line).value_or(Entry());
+}
+
+bool BeginsLikeEntry(const QString& line)
+{
+    static const QRegularExpression kMode("^[-dl][-rwxsStT]{9}");
+    return kMode.match(line).hasMatch();
+}
+
+QString Squeeze(QString text, QStringView characters)
+{
+    const auto isRepeat = [&](QChar a, QChar b) { return a == b && characters.contains(a); };
+    text.truncate(std::unique(text.begin(), text.end(), isRepeat) - text.begin());
+    return text;
+}
+
+} // namespace zmr

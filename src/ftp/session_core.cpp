@@ -1,0 +1,269 @@
+#include "ftp/session_core.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+namespace zmr {
+namespace {
+
+/// Stands in the trace for the reply to a step that needs no command.
+const QString kLocalReply = "200 NOOP command successful.";
+
+} // namespace
+
+FTPSessionCore::FTPSessionCore()
+    : ConnectionTimer([this] { Event_Timeout(); }), m_delivery([this] { DeliverReports(); })
+{
+    SetStatusReporting(true);
+}
+
+void FTPSessionCore::SetStatusReporting(bool on)
+{
+    if (on)
+        FTPStatusInstance = std::make_shared<FTPStatusClass>(*this);
+}
+
+void FTPSessionCore::ResetConnectionTimer()
+{
+    if (m_running)
+        ConnectionTimer.StartOnce(Timeout);
+}
+
+// Starting
+
+void FTPSessionCore::Start(FTPOperation operation)
+{
+    IgnoreCancel = true;
+    Fail("Error: " + m_operation.type + " was interrupted by " + operation.type + ".");
+    if (CommandSocket) {
+        // Nothing that has arrived by now, or is still owed, answers the new operation.
+        ParseCommandBuffer();
+        CommandSocket->Replies.Disown(!CommandSocket->Buffer.isEmpty());
+    }
+
+    m_running = true;
+    if (operation.frame != FTPOperation::kInSession || SocketsActive()) {
+        IgnoreCancel = operation.frame != FTPOperation::kFullSession;
+        NT = false;
+        m_operation = std::move(operation);
+        m_stepIndex = 0;
+        ResetConnectionTimer();
+        Follow(EnterStep());
+    }
+    DeliverReports();
+}
+
+bool FTPSessionCore::SocketsActive()
+{
+    if (!DataSocket)
+        Fail("Data Socket is no longer active.");
+    else if (!CommandSocket)
+        Fail("Command Socket is no longer active.");
+    else if (!CommandSocket->IsConnected())
+        Fail("Connection Lost.");
+    return m_running;
+}
+
+void FTPSessionCore::Connect()
+{
+    const auto onProgress = [this](qint64 byteCount) {
+        ResetConnectionTimer();
+        QueueReport([byteCount](FTPStatusClass& status) { status.Progress_FTP(byteCount); });
+    };
+    DataSocket = std::make_unique<FTPDataSocket>([this] { Event_Data(); }, onProgress);
+    CommandSocket =
+        std::make_unique<FTPCommandSocket>(ServerAddress, CommandPort, [this] { Event_Control(); });
+}
+
+// Events
+
+void FTPSessionCore::Event_Timeout()
+{
+    // A report can last as long as a dialog is open, and the server's reply may be waiting behind it.
+    if (m_delivering)
+        ResetConnectionTimer();
+    else
+        Fail("Error: The connection timed out. Ending session.");
+}
+
+void FTPSessionCore::Event_Control()
+{
+    if (m_delivering)
+        return;
+    ParseCommandBuffer();
+    const std::optional<int> error = m_running ? CommandSocket->ErrorCode() : std::nullopt;
+    if (!error)
+        return;
+    // Closing the connection is answer enough to QUIT.
+    Follow(CurrentFTPStep == u"QUIT" ? Flow::Next() : Flow::Fail("Error: " + QString::number(*error)));
+}
+
+void FTPSessionCore::Event_Data()
+{
+    if (const Failure failure = DataSocket->Poll())
+        Fail(*failure);
+    else if (m_running && CurrentStep().awaitsData && !DataSocket->IsBusy())
+        Follow(Flow::Next());
+}
+
+// The walk through the table
+
+void FTPSessionCore::ParseCommandBuffer()
+{
+    while (CommandSocket) {
+        const std::optional<QByteArray> bytes = CommandSocket->TakeLine(ControlLineEnd);
+        if (!bytes)
+            return;
+        const QString line = DecodeText(*bytes, ServerTextEncoding);
+        Report(&FTPStatusClass::Response_FTP, line);
+        if (m_running && CurrentStep().rearmsTimer)
+            ResetConnectionTimer();
+        if (const std::optional<Reply> reply = CommandSocket->Replies.Read(line))
+            Dispatch(*reply);
+    }
+}
+
+void FTPSessionCore::ParseCommandBuffer(int code)
+{
+    ResetConnectionTimer();
+    Dispatch({.code = code, .line = "x     "});
+    DeliverReports();
+}
+
+void FTPSessionCore::Dispatch(const Reply& reply)
+{
+    if (!m_running)
+        return;
+    const Step& step = CurrentStep();
+    if (step.answersAll && step.answersAll(reply))
+        CommandSocket->Replies.Settle();
+    else if (reply.late)
+        return;
+    LastReply = reply;
+    Follow(step.accept(reply) ? Act() : Flow::Reject());
+}
+
+/// Walks on until a step waits for the server or the operation has ended.
+void FTPSessionCore::Follow(Flow flow)
+{
+    const Steps& steps = m_operation.steps;
+    for (;; flow = EnterStep()) {
+        switch (flow.kind) {
+        case Flow::kStay:
+            return;
+        case Flow::kRepeat:
+            break;
+        case Flow::kNext:
+            if (++m_stepIndex == steps.size())
+                return End(&FTPStatusClass::Successful_FTP, m_operation.successText);
+            break;
+        case Flow::kGoTo:
+            m_stepIndex = std::ranges::find(steps, flow.text, &Step::name) - steps.begin();
+            if (m_stepIndex == steps.size())
+                return Fail("Unknown error during (" + flow.text + ").");
+            break;
+        case Flow::kReject:
+            return Fail("Error: " + LastReply.line + CurrentStep().errorLineEnd +
+                        DecodeText(CommandSocket->Buffer, ServerTextEncoding));
+        case Flow::kFail:
+            return Fail(flow.text);
+        }
+    }
+}
+
+Flow FTPSessionCore::EnterStep()
+{
+    const Step& step = CurrentStep();
+    if (step.when && !step.when(*this))
+        return Flow::Next();
+    if (!step.name.isEmpty())
+        CurrentFTPStep = step.name;
+
+    if (step.send)
+        return NextFTPStep(step, step.send(*this));
+    if (step.accept)
+        return Flow::Stay();
+    if (!step.name.isEmpty())
+        Report(&FTPStatusClass::Response_FTP, kLocalReply);
+    return Act();
+}
+
+Flow FTPSessionCore::NextFTPStep(const Step& step, const FTPCommand& command)
+{
+    // The trace tells a NOOP that goes to the server from a local one by this name.
+    const bool isNoop = command.text.compare(u"FORCENOOP", Qt::CaseInsensitive) == 0;
+    const std::optional<QByteArray> bytes = EncodeCommand(isNoop ? "NOOP" : command.text, ServerTextEncoding);
+    if (!bytes)
+        return Flow::Fail("Error: This command cannot be sent: " + MaskPassword(command.text).simplified());
+
+    if (step.rearmsTimer)
+        ResetConnectionTimer();
+    CommandSocket->Send(*bytes + ControlLineEnd);
+    Report(&FTPStatusClass::Response_FTP, MaskPassword(command.text));
+    ReportStatus(command.status);
+    return Flow::Stay();
+}
+
+// Endings and reports
+
+void FTPSessionCore::EndFTPSession(const QString& message)
+{
+    const TextReport outcome =
+        SuccessfulMessage(message) ? &FTPStatusClass::Successful_FTP : &FTPStatusClass::Error_FTP;
+    End(message.isEmpty() ? nullptr : outcome, message);
+    DeliverReports();
+}
+
+void FTPSessionCore::CancelFTPSession(const QString& message)
+{
+    IgnoreCancel = false;
+    if (message.isEmpty())
+        Fail(message);
+    EndFTPSession(message);
+}
+
+void FTPSessionCore::End(TextReport outcome, const QString& text)
+{
+    if (std::exchange(m_running, false) && outcome)
+        Report(outcome, text);
+    ConnectionTimer.Stop();
+    // Even on an open session: a server that is still sending would never get to the next command.
+    if (DataSocket)
+        DataSocket->Close();
+    if (!IgnoreCancel) {
+        CommandSocket.reset();
+        DataSocket.reset();
+    }
+}
+
+void FTPSessionCore::Report(TextReport report, const QString& text)
+{
+    QueueReport([report, text](FTPStatusClass& status) { (status.*report)(text); });
+}
+
+void FTPSessionCore::QueueReport(std::function<void(FTPStatusClass&)> report)
+{
+    m_reports.push_back(std::move(report));
+    m_delivery.Post();
+}
+
+void FTPSessionCore::DeliverReports()
+{
+    if (std::exchange(m_delivering, true))
+        return;
+    const QPointer<QObject> alive(&m_delivery);
+    while (!m_reports.empty()) {
+        const auto report = std::move(m_reports.front());
+        m_reports.pop_front();
+        if (const std::shared_ptr status = FTPStatusInstance)
+            report(*status);
+        if (!alive)
+            return;
+    }
+    m_delivering = false;
+    if (CommandSocket)
+        CommandSocket->RepeatEvent();
+}
+
+} // namespace zmr

@@ -1,0 +1,288 @@
+// Single transfers, against a server that cuts, stalls and reorders them.
+
+#include "ftp/fixture.h"
+
+#include <QScopeGuard>
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace zmr::test {
+namespace {
+
+class FtpTransfer : public ScriptedTest {
+protected:
+    QString RunOn(const QString& name, const Starter& start)
+    {
+        Queue({name});
+        return Run(start);
+    }
+
+    /// Starts a download that the server answers with this text alone.
+    void StartDownload(const QString& name, const QByteArray& reply = "150 Here")
+    {
+        server.Answer("RETR", reply);
+        server.commands.clear();
+        Queue({name});
+        session.GetSingleFile();
+        ASSERT_TRUE(WaitForCommand("RETR " + name));
+    }
+
+    /// Sends data, and waits until the client has taken it.
+    void Deliver(const QByteArray& bytes)
+    {
+        reports->progress.clear();
+        server.SendData(bytes);
+        ASSERT_TRUE(WaitUntil([&] { return !reports->progress.isEmpty(); }));
+    }
+
+    void WaitForNoops()
+    {
+        server.commands.clear();
+        ASSERT_TRUE(WaitUntil([&] { return server.commands.count("NOOP") >= 3; }));
+    }
+};
+
+TEST_F(FtpTransfer, ADownloadNeedsBothTheReplyAndTheClose)
+{
+    local.Write("file", "earlier");
+    StartDownload("file", "150 Here\r\n250 Done already");
+    WaitForNoops();
+    Deliver("late ");
+    WaitForNoops();
+    EXPECT_EQ(local.Read("file"), "earlier");
+    server.SendData("data");
+    server.CloseData();
+    EXPECT_EQ(Outcome(), kFileDone);
+    EXPECT_EQ(local.Read("file"), "late data");
+
+    StartDownload("file");
+    Deliver("cut short");
+    server.CloseData();
+    ASSERT_TRUE(WaitUntil([&] { return !session.DataSocket->IsBusy(); }));
+    server.Reply("451 Disk error");
+    EXPECT_EQ(Outcome(), Refused("451 Disk error"));
+    EXPECT_EQ(local.Read("file"), "late data");
+    EXPECT_THAT(local.Names(), ElementsAre("file"));
+}
+
+TEST_F(FtpTransfer, OnlyDataKeepsADrainAliveAndThePartialFileCanBeRestarted)
+{
+    StartDownload("file", "226 Done, they say");
+    for (const char* piece : {"one ", "two "}) {
+        Deliver(piece);
+        clock.Advance(session.Timeout - 1s);
+        WaitForNoops();
+    }
+    clock.Advance(1s);
+    EXPECT_EQ(Outcome(), kTimedOut);
+    EXPECT_EQ(local.Read("file"), "one two ");
+
+    server.On("RETR", [&](const QString&) { server.Serve("three"); });
+    EXPECT_EQ(RunOn("file", &Session::RestartGetSingleFile), kFileDone);
+    EXPECT_EQ(Wire(), "PASV|TYPE I|REST 8|RETR file");
+    EXPECT_EQ(local.Read("file"), "one two three");
+}
+
+TEST_F(FtpTransfer, AResetIsNoCloseAndLeavesNothingToTheNextTransfer)
+{
+    StartDownload("file", "226 Sent");
+    Deliver("half");
+    server.ResetData();
+    EXPECT_EQ(Outcome(), "Error while receiving the file: 207");
+
+    server.Answer("LIST", "150 Here");
+    session.GetDirList();
+    ASSERT_TRUE(WaitForCommand("LIST"));
+    Deliver("half");
+    server.ResetData();
+    EXPECT_EQ(Outcome(), "Error while receiving the directory list: 207");
+    EXPECT_EQ(session.DirectoryFileList, "");
+
+    server.Reply("426 The reply that was still owed");
+    server.listings["/"] = "caf\xE9\r\n";
+    session.UseNameList = true;
+    EXPECT_EQ(Run(&Session::GetDirList), kListed);
+    EXPECT_EQ(session.DirectoryFileList, "café\r\n");
+}
+
+TEST_F(FtpTransfer, ALocalFileThatCannotBeHadFailsBeforeTheRequest)
+{
+    local.Write("in/folder/file", "x");
+    session.SetLocalDirectoryPathName(local.Path("in/"));
+    for (const QString name : {"../escape", "folder/file", "folder", "..", ""})
+        EXPECT_EQ(RunOn(name, &Session::GetSingleFile), "Error writing local file: " + name);
+    EXPECT_EQ(RunOn("missing", &Session::RestartGetSingleFile), "Error writing local file: missing");
+    EXPECT_EQ(RunOn("folder", &Session::PutSingleFile), "Cannot open file: folder");
+    for (const QString& folder : {local.Path("missing/"), QString()}) {
+        session.SetLocalDirectoryPathName(folder);
+        EXPECT_EQ(RunOn("file", &Session::GetSingleFile), "Error writing local file: file");
+    }
+    EXPECT_THAT(Wire(), Not(testing::AnyOf(Has("RETR"), Has("REST"), Has("STOR"))));
+    EXPECT_THAT(local.Names(), ElementsAre("in"));
+    EXPECT_THAT(local.Names("in"), ElementsAre("folder"));
+}
+
+TEST_F(FtpTransfer, AFailedWriteOrRenameIsAnError)
+{
+    StartDownload("blocked");
+    local.Write("blocked/by a folder", "x");
+    server.Serve("content");
+    EXPECT_EQ(Outcome(), "Error writing local file: blocked");
+
+    local.Write("file", "earlier");
+    StartDownload("file");
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit fullDisk{.rlim_cur = 1'000'000, .rlim_max = before.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &fullDisk);
+    const QScopeGuard restore([&] {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, handler);
+    });
+    server.Serve(Noise(1'000'001));
+    EXPECT_EQ(Outcome(), "Error writing local file: file");
+    EXPECT_EQ(local.Read("file"), "earlier");
+    EXPECT_THAT(local.Names(), ElementsAre("blocked", "file"));
+}
+
+TEST_F(FtpTransfer, AnAbortEndsTheTransferAndKeepsTheSessionInStep)
+{
+    for (const char* replies : {"426 Cut\r\n226 Closed", "226 Complete\r\n226 Closed", "426 Cut\r\n225 Idle",
+                                "225 Only one", "226 ABORTED, only one"}) {
+        SCOPED_TRACE(replies);
+        StartDownload("file");
+        server.Answer("ABOR", replies);
+        session.AbortTransfer();
+        ASSERT_TRUE(WaitUntil([&] { return reports->outcomes.size() == 2; }));
+        EXPECT_EQ(Outcome(),
+                  "Error: GetSingleFile was interrupted by AbortTransfer. AND " + Ok("Transfer Aborted"));
+        EXPECT_EQ(Run(&Session::ChangeDir), kChanged);
+    }
+    server.Answer("ABOR", "426 Cut\r\n226 Closed");
+    EXPECT_EQ(Run(&Session::AbortTransfer), Ok("Transfer Aborted"));
+}
+
+TEST_F(FtpTransfer, ADataConnectionThatCannotBeMadeIsAnError)
+{
+    server.Answer("PASV", "227 Passive (1,2,3)");
+    EXPECT_EQ(Run(&Session::GetDirList), Refused("227 Passive (1,2,3)"));
+
+    const quint16 nobody = session.DataPort;
+    server.Answer("PASV", QString("227 (127,0,0,1,%1,%2)").arg(nobody / 256).arg(nobody % 256).toLatin1());
+    EXPECT_EQ(RunOn("file", &Session::GetSingleFile), "Error while receiving the file: 200");
+    EXPECT_EQ(RunOn("file", &Session::DeleteSingleFile), Ok("File has been deleted."));
+
+    Wire();
+    session.PassiveMode = false;
+    session.DataPort = server.Port();
+    EXPECT_EQ(Run(&Session::GetDirList), QString("Error: Cannot listen on data port %1.").arg(server.Port()));
+    EXPECT_EQ(Wire(), "");
+}
+
+TEST_F(FtpTransfer, ActiveModeAdmitsOnlyTheServerAndWrapsItsPorts)
+{
+    session.PassiveMode = false;
+    StartDownload("file");
+    QTcpSocket stranger;
+    ASSERT_TRUE(stranger.bind(QHostAddress("127.0.0.2")));
+    stranger.connectToHost(QHostAddress::LocalHost, session.DataPort);
+    stranger.write("forged");
+    ASSERT_TRUE(WaitUntil([&] { return stranger.state() == QAbstractSocket::UnconnectedState; }));
+    server.Serve("genuine");
+    EXPECT_EQ(Outcome(), kFileDone);
+    EXPECT_EQ(local.Read("file"), "genuine");
+
+    session.SetDataPortRange(40000, 40001);
+    for (const int port : {40000, 40001, 40000}) {
+        EXPECT_EQ(session.DataPort, port);
+        session.NextDataPort();
+    }
+}
+
+TEST_F(FtpTransfer, AnEmptyQueueFailsBeforeAnythingIsSent)
+{
+    for (const Starter start :
+         {&Session::GetSingleFile, &Session::RestartGetSingleFile, &Session::PutSingleFile,
+          &Session::RestartPutSingleFile, &Session::DeleteSingleFile, &Session::RenameSingleFile,
+          &Session::StartGetFile, &Session::StartPutFile, &Session::StartDeleteFile,
+          &Session::StartRenameFile})
+        EXPECT_EQ(Run(start), "Error: A file name is missing.");
+    EXPECT_EQ(Wire(), "");
+    EXPECT_EQ(server.connections, 1);
+}
+
+TEST_F(FtpTransfer, ARefusedRenameTakesBothItsNamesAndNoOthers)
+{
+    Queue({"odd", "new a", "a", "new b", "b"});
+    server.refusedCommand = 1;
+    EXPECT_EQ(Run(&Session::RenameSingleFile), Refused("451 Refused on cue"));
+    EXPECT_EQ(Run(&Session::StartRenameFile), "Error: A file name is missing.");
+    EXPECT_THAT(Wire(), Has("|RNFR a|RNTO new a|"));
+    EXPECT_EQ(session.GetNextFileName(), "odd");
+}
+
+TEST_F(FtpTransfer, AnUploadGoesInPiecesAndOnlyOnceItIsAccepted)
+{
+    local.Write("file", Noise(5000));
+    EXPECT_EQ(RunOn("file", &Session::PutSingleFile), kFileDone);
+    EXPECT_EQ(server.uploaded, Noise(5000));
+    EXPECT_THAT(std::exchange(reports->progress, {}), ElementsAre(2048, 4096, 5000, 5000));
+
+    server.Answer("STOR", "226 Stored, they say");
+    EXPECT_EQ(RunOn("file", &Session::PutSingleFile), Refused("226 Stored, they say"));
+
+    server.On("STOR", [&](const QString&) {
+        server.CloseData();
+        server.Reply("553 Not here");
+    });
+    EXPECT_EQ(RunOn("file", &Session::PutSingleFile), Refused("553 Not here"));
+    EXPECT_THAT(reports->progress, IsEmpty());
+
+    local.Write("file", Noise(2'000'000));
+    server.On("STOR", [&](const QString&) {
+        server.Reply("150 Send it");
+        server.CloseData();
+    });
+    EXPECT_THAT(RunOn("file", &Session::PutSingleFile), Has("Error while sending the file: "));
+}
+
+TEST_F(FtpTransfer, AnUploadSurvivesBytesFromTheServerAfterItsEnd)
+{
+    // As a TLS session ticket does, they arrive while the end of the file still waits in the client's kernel.
+    const QByteArray content = Noise(300'000);
+    local.Write("file", content);
+    server.On("STOR", [&](const QString&) {
+        server.Data().setReadBufferSize(1);
+        server.Data().blockSignals(true);
+        server.Reply("150 Send it");
+    });
+    Queue({"file"});
+    session.PutSingleFile();
+    ASSERT_TRUE(WaitUntil([&] { return reports->progress.count(content.size()) == 2; }));
+
+    server.SendData("ticket");
+    server.Data().blockSignals(false);
+    server.Data().setReadBufferSize(0);
+    ASSERT_TRUE(WaitUntil([&] { return server.Data().state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_EQ(server.uploaded, content);
+}
+
+TEST_F(FtpTransfer, ARestartedUploadNeedsASizeThatFits)
+{
+    local.Write("file", "12345");
+    const QMap<QByteArray, QString> cases{
+        {"213 many", Refused("213 many")},
+        {"213 6", "Error: The file on the server is larger than the local file: file"}};
+    for (const auto [reply, outcome] : cases.asKeyValueRange()) {
+        server.Answer("SIZE", reply);
+        EXPECT_EQ(RunOn("file", &Session::RestartPutSingleFile), outcome);
+        EXPECT_EQ(Wire(), "TYPE I|PASV|SIZE file");
+    }
+    EXPECT_THAT(reports->progress, IsEmpty());
+}
+
+} // namespace
+} // namespace zmr::test

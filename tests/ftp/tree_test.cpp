@@ -1,0 +1,134 @@
+// Tree operations, against a server whose listings and paths cannot be trusted.
+
+#include "ftp/fixture.h"
+
+namespace zmr::test {
+namespace {
+
+const QByteArray kFile = "-rw-r--r-- 1 u g 1 Jan 15 12:34 ";
+const QByteArray kFolder = "drwxr-xr-x 1 u g 1 Jan 15 12:34 ";
+
+class FtpTree : public ScriptedTest {
+protected:
+    void SetUp() override
+    {
+        ScriptedTest::SetUp();
+        session.SetServerDirectoryPathName("/a");
+    }
+
+    /// Starts in the server's directory "/a" and the local folder.
+    QString Walk(const Starter& start)
+    {
+        server.directory = "/a";
+        session.SetLocalDirectoryPathName(local.Path());
+        return Run(start);
+    }
+
+    void AnswerPwdWith(QList<QByteArray> paths)
+    {
+        auto left = std::make_shared<QList<QByteArray>>(std::move(paths));
+        server.On("PWD", [this, left](const QString&) { server.Reply("257 " + left->takeFirst()); });
+    }
+
+    void ExpectNothingTouched()
+    {
+        EXPECT_THAT(Wire(), Not(testing::AnyOf(Has("RETR"), Has("DELE"), Has("RMD"))));
+    }
+};
+
+TEST_F(FtpTree, TheWalkWaitsForAListingThatItsReplyHasOvertaken)
+{
+    server.Answer("LIST", "150 Here\r\n226 Done already");
+    server.directory = "/a";
+    session.DeleteDir();
+    ASSERT_TRUE(WaitUntil([&] { return reports->trace.contains("226 Done already"); }));
+    server.SendData(kFile + "late");
+    server.CloseData();
+    EXPECT_EQ(Outcome(), Ok("The directory has been deleted."));
+    EXPECT_EQ(Wire(), "PASV|PWD|LIST -a|DELE /a/late|CDUP|RMD /a");
+}
+
+TEST_F(FtpTree, AnEntryWithoutAUsableNameEndsTheWalk)
+{
+    const QList<QByteArray> lines{kFile + "../escape",
+                                  kFile + "..",
+                                  kFile,
+                                  kFolder + "/etc",
+                                  kFile + QByteArray("a\0b", 3),
+                                  "-rw-r--r-- 1 u g 1 2024-01-15 12:34 strange date"};
+    for (const QByteArray& line : lines) {
+        server.listings["/a"] = line + "\r\n" + kFile + "sound";
+        for (const Starter start : {&Session::GetDir, &Session::DeleteDir})
+            EXPECT_EQ(Walk(start),
+                      "Error: No usable name in the directory list: " + QString::fromLatin1(line));
+    }
+    ExpectNothingTouched();
+}
+
+TEST_F(FtpTree, ADirectoryThatIsNotTheExpectedOneEndsTheWalk)
+{
+    struct Case {
+        Starter start;
+        QList<QByteArray> paths;
+        QString outcome;
+    };
+    const QList<Case> cases{
+        {&Session::GetDir, {"no quotes"}, "NEXTPORT oops "},
+        {&Session::GetDir, {R"("/a")", R"("/a")"}, "NEXTPORT oops /a"},
+        {&Session::GetDir, {R"("/a/")", R"("/a/s")", R"("/b")"}, "NEXTSUBDIR oops /b"},
+        {&Session::DeleteDir, {R"("/A")"}, "oops /A"},
+        {&Session::DeleteDir, {R"("/a")", R"("/elsewhere")"}, "oops /elsewhere"},
+        {&Session::StartDeleteDir, {R"("/home/a")"}, "oops /home/a"},
+    };
+    server.listings["/a"] = kFolder + "s";
+    for (const Case& walk : cases) {
+        AnswerPwdWith(walk.paths);
+        EXPECT_EQ(Walk(walk.start), walk.outcome);
+    }
+    ExpectNothingTouched();
+}
+
+TEST_F(FtpTree, ADeleteNeedsItsDirectoryNamed)
+{
+    session.SetServerDirectoryPathName("");
+    for (const Starter start : {&Session::DeleteDir, &Session::StartDeleteDir})
+        EXPECT_EQ(Walk(start), "Error: No directory to delete was given.");
+    EXPECT_EQ(server.connections, 1);
+    ExpectNothingTouched();
+
+    server.listings["/"] = kFile + "f";
+    session.SetServerDirectoryPathName("/");
+    EXPECT_EQ(Walk(&Session::StartDeleteDir), Ok("The directory has been deleted."));
+    EXPECT_THAT(Wire(), Has("|DELE /f|CDUP|RMD /|QUIT"));
+}
+
+TEST_F(FtpTree, ADownloadSkipsNeitherARefusedFileNorAFolderThatCannotBeMade)
+{
+    server.listings["/a"] = kFile + "refused";
+    EXPECT_EQ(Walk(&Session::GetDir), Refused("550 No such file"));
+    EXPECT_THAT(local.Names("a"), IsEmpty());
+
+    server.listings["/a"] = kFolder + "s";
+    local.Write("a/s", "a file is in the way");
+    EXPECT_EQ(Walk(&Session::GetDir), "Error writing local file: s");
+
+    session.SetLocalDirectoryPathName(local.Path("missing/"));
+    EXPECT_EQ(Run(&Session::GetDir), "Error writing local file: a");
+}
+
+TEST_F(FtpTree, AnUploadNeedsAFolderAndMakesADirectoryOnlyOnce)
+{
+    const QString file = local.Write("sub/file", "x");
+    session.SetLocalDirectoryPathName(file);
+    for (const Starter start : {&Session::PutDir, &Session::StartPutDir})
+        EXPECT_EQ(Run(start), "Cannot find this path: " + file);
+    EXPECT_EQ(Wire(), "");
+
+    server.Answer("CWD", "550 Never");
+    session.SetServerDirectoryPathName("");
+    EXPECT_EQ(Walk(&Session::StartPutDir), Refused("550 Never"));
+    EXPECT_EQ(Wire(), "USER operator|PASS open sesame|TYPE I|PASV|CWD sub|MKD sub|CWD sub");
+}
+
+} // namespace
+} // namespace zmr::test
