@@ -1,5 +1,6 @@
 // Downloads a large file on loopback, by turns with the FTP client and with curl, and compares the two.
 
+#include "bench.h"
 #include "ftp/session.h"
 #include "shell/globals.h"
 #include "support/real_ftp_server.h"
@@ -83,15 +84,11 @@ struct Contender {
         const QTemporaryDir folder;
         const Stopwatch watch;
         const bool fetched = fetch(port, folder.path() + u'/');
-        seconds.push_back(std::chrono::duration<double>(watch.Elapsed()).count());
+        seconds.push_back(bench::Seconds(watch.Elapsed()));
         return fetched && Digest(folder.filePath(kName)) == digest;
     }
 
-    double Median()
-    {
-        std::sort(seconds.begin(), seconds.end());
-        return seconds[seconds.size() / 2];
-    }
+    double Median() const { return bench::Median(seconds); }
 };
 
 } // namespace

@@ -42,7 +42,7 @@ void FTPStatusClass::Response_FTP(const QString& line)
 
 void FTPStatusClass::Status_FTP(const QString& text)
 {
-    SetStatusText(text, SameText(text, ConnectingText(Session)) ? kAlways : kTraceOnly);
+    SetStatusText(text, SameText(text, ConnectingText(Session.ServerAddress)) ? kAlways : kTraceOnly);
 }
 
 QString FTPStatusClass::FormatBytes(qint64 byteCount)
@@ -67,9 +67,9 @@ bool SuccessfulMessage(const QString& message)
     return kTexts.contains(message, Qt::CaseInsensitive);
 }
 
-QString ConnectingText(const FTPSettings& session)
+QString ConnectingText(const QString& server)
 {
-    return "Connecting to " + session.ServerAddress + ". Please be patient, this takes a few seconds.";
+    return "Connecting to " + server + ". Please be patient, this takes a few seconds.";
 }
 
 } // namespace zmr

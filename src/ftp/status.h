@@ -48,6 +48,6 @@ inline const QString kSystemDescribed = "System information received.";
 bool SuccessfulMessage(const QString& message);
 
 /// The status text with which a logon begins.
-QString ConnectingText(const FTPSettings& session);
+QString ConnectingText(const QString& server);
 
 } // namespace zmr

@@ -95,6 +95,7 @@ void Window1::CreateFirmwareTab(Layout& layout)
     OnClick(DefaultButton, &Window1::DefaultButton_Action);
     OnClick(Browse, &Window1::Browse_Action);
     OnClick(GetRevButton, &Window1::GetRevisions);
+    OnClick(CopyNewFilesButton, &Window1::CopyNewFilesButton_Action);
     OnClick(SendZMRButton, &Window1::SendZMRButton_Action);
 }
 

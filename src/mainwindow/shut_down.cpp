@@ -28,6 +28,7 @@ void Window1::closeEvent(QCloseEvent* event)
     }
     event->accept();
     Timer1.Stop();
+    m_ftp.Abandon();
     Event_Close();
     if (m_quitWanted)
         QMetaObject::invokeMethod(qApp, &QApplication::quit, Qt::QueuedConnection);
@@ -52,6 +53,8 @@ void Window1::Event_Close()
         m_prefs.SetPrefString(MacroKey(i, "Button"), mCommandMacroButtonText[i]);
     for (int i = 0; i < kMacroCount; ++i)
         m_prefs.SetPrefString(MacroKey(i, "Command"), mCommandMacroCommandText[i]);
+    // No control sets this one, so the file shows the user where it goes.
+    m_prefs.SetPrefString(kServerPreference, m_prefs.GetPrefString(kServerPreference, {}));
     m_prefs.WritePrefsFile();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "amplifier/commands.h"
+#include "firmware/ftp_download.h"
 #include "macros/macro_editor.h"
 #include "macros/terminal.h"
 #include "mainwindow/menu_bar.h"
@@ -69,6 +70,7 @@ public:
     void FileExit_Action();
     void EditCommandMacros_Action();
     void FileSaveAs_Action() {}
+    void DoDownLoad();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -137,6 +139,12 @@ private:
     void SendZMRButton_Action();
     void LoadMcu();
 
+    // update.cpp
+    enum class Road { kOwnClient, kCurl };
+    void CopyNewFilesButton_Action();
+    void DoMacDownload();
+    bool ReportAfterDownload(Road road);
+
     // operate_tab.cpp
     void CreateOperateTab(Layout& layout);
     void StartPolling();
@@ -165,6 +173,7 @@ private:
     void EditMacrosButton_Action();
 
     VORAEasyPrefs m_prefs;
+    FTP m_ftp;
     bool m_Agree = false;
     int m_Port = -1; ///< the row of the port menu
     QString m_portName;

@@ -1,7 +1,9 @@
 // The real window on the real clock, with zmr-sim on a pseudo-terminal.
 
 #include "dialogs/message_sheets.h"
+#include "firmware/new_firmware_notice.h"
 #include "memory/fault_table_window.h"
+#include "support/real_ftp_server.h"
 #include "support/simulator_process.h"
 #include "support/window_rig.h"
 
@@ -99,6 +101,28 @@ TEST_F(EndToEnd, TheMemoryToolsWorkOnASlowLine)
         poll->start(5);
     });
     Click(window->DisplayFaultTable);
+}
+
+TEST_F(EndToEnd, FirmwareGoesFromTheServerIntoTheAmplifier)
+{
+    folder.Write("server/ZMR/firmware/ZMR700FP0216.hex", FirmwareFile("02.16"));
+    folder.Write("server/ZMR/firmware/zmrfwnotes.rtf", "{notes}");
+    const RealFtpServer server(folder.Path("server"));
+    StartConnected({"Tab", "1", "FTPServer", QString("127.0.0.1:%1").arg(server.Port())});
+
+    const WhenShown<MessageWindow> reader([](MessageWindow& notice) {
+        Click(notice.PushButton1);
+        Click(notice.PushButton2);
+    });
+    Click(window->CopyNewFilesButton);
+    EXPECT_THAT(desktop.opened, ElementsAre(QUrl::fromLocalFile(Globals::m_FolderPath + "zmrfwnotes.rtf")));
+
+    simulator.Cue("lose-byte 3");
+    Click(window->SendZMRButton);
+    EXPECT_THAT(Log(), AllOf(Has("Retry 1 successful"), Has("ZMR firmware load is complete")));
+    EXPECT_EQ(window->MCUinstalledText->text(), "02.16");
+    simulator.Cue("save-flash " + folder.Path("flash"));
+    EXPECT_EQ(folder.Read("flash").mid(0x800, 1024).toStdString(), sim::MakeFirmware("02.16", 1024));
 }
 
 } // namespace

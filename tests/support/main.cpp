@@ -44,6 +44,7 @@ int main(int argc, char** argv)
     for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
         qputenv(variable, scratch.Path().toUtf8());
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("no_proxy", "*");
     qputenv("LC_ALL", "C.UTF-8");
 
     testing::InitGoogleMock(&argc, argv);

@@ -37,13 +37,13 @@ void WindowTest::Start()
     window = &Window1::instance();
 }
 
-void SimulatedWindowTest::StartConnected(const QStringList& pairs)
+void ConnectedWindowTest::StartConnected(const QStringList& pairs)
 {
     WritePreferences(pairs + QStringList{"First", "1", "PortName", sim::SimulatedPort::kName});
     Start();
 }
 
-std::unique_ptr<SerialPort> SimulatedWindowTest::NewPort()
+std::unique_ptr<SerialPort> ConnectedWindowTest::NewPort()
 {
     auto made = std::make_unique<sim::SimulatedPort>(amplifier);
     port = made.get();

@@ -28,13 +28,12 @@ protected:
     Window1* window = nullptr;
 };
 
-/// The same on the tests' clock, with the simulated amplifier as the computer's one serial port.
-class SimulatedWindowTest : public WindowTest, private SerialSystem {
+/// The same with the simulated amplifier as the computer's one serial port.
+class ConnectedWindowTest : public WindowTest, private SerialSystem {
 protected:
     /// Starts with the licence accepted, the simulator's port saved, and any further preferences.
     void StartConnected(const QStringList& pairs = {});
 
-    TestClock clock;
     sim::Amplifier amplifier;
     sim::SimulatedPort* port = nullptr;
     QStringList portNames{sim::SimulatedPort::kName};
@@ -42,6 +41,12 @@ protected:
 private:
     QStringList PortNames(const QString& /*savedName*/) const override { return portNames; }
     std::unique_ptr<SerialPort> NewPort() override;
+};
+
+/// The same on the tests' clock.
+class SimulatedWindowTest : public ConnectedWindowTest {
+protected:
+    TestClock clock;
 };
 
 } // namespace zmr::test

@@ -67,8 +67,9 @@ Steps PasswordUnasked()
 
 FTPOperation ExecuteLogonSteps()
 {
+    const auto status = [](const Session& s) { return ConnectingText(s.ServerAddress); };
     return {"Logon", FTPOperation::kLogon,
-            Connect(ConnectingText) + Greeting("CONNECT") + ExplicitTls() + User() + PasswordWhenAsked(),
+            Connect(status) + Greeting("CONNECT") + ExplicitTls() + User() + PasswordWhenAsked(),
             FTPSuccess::kConnected};
 }
 

@@ -1,0 +1,65 @@
+#include "firmware/curl_download.h"
+
+#include "ftp/status.h"
+#include "platform/text.h"
+#include "shell/globals.h"
+
+namespace zmr {
+
+using Globals::SetStatusText;
+
+bool CurlDownload::Download(const QString& localVersion)
+{
+    SetStatusText(ConnectingText(m_server.host()));
+    const ProcessResult listing = RunCurl({"-l"}, {}, {});
+    if (listing.exitStatus != 0) {
+        SetStatusText("Unable to connect to Varnholt server. Error: " + QString::number(listing.exitStatus));
+        return false;
+    }
+    bGettingDIR = false;
+
+    if (const auto firmware = ChooseNewerFirmware(QString::fromUtf8(listing.output), localVersion)) {
+        const int stored = StoreNewFiles(*firmware, QString(Globals::m_FolderPath),
+                                         std::bind_front(&CurlDownload::Fetch, this));
+        if (stored > 0)
+            SetStatusText("Copied " + QString::number(stored) + " files from Varnholt.");
+    }
+    return true;
+}
+
+/// Runs curl on a name in the server's directory. The name is the server's choice, so it reaches curl only
+/// percent-encoded, and curl reads neither patterns in it nor the user's own settings file.
+ProcessResult CurlDownload::RunCurl(const QStringList& options, const QString& name,
+                                    const QString& workingFolder)
+{
+    const QString limit = QString::number(m_stallLimit.count());
+    const QString url = m_server.toEncoded() + kServerDirectory + u'/' + QUrl::toPercentEncoding(name);
+    const QStringList always =
+        QStringList{"--disable", "--no-progress-meter", "--globoff"} +
+        QStringList{"--connect-timeout", limit, "--speed-limit", "1", "--speed-time", limit};
+    return RunProcess("curl", always + options + QStringList{url}, workingFolder,
+                      std::bind_front(&CurlDownload::MyShell_DataAvailable, this));
+}
+
+/// One run for each file, because curl's exit status speaks only of its last transfer.
+bool CurlDownload::Fetch(const QString& name, const QString& folder)
+{
+    const bool arrived = RunCurl({"-v", "-o", "./" + name}, name, folder).exitStatus == 0;
+    if (arrived)
+        SetStatusText("Copied " + Quoted(name) + " from Varnholt");
+    return arrived;
+}
+
+void CurlDownload::MyShell_DataAvailable(const QString& line)
+{
+    const QString text = line.trimmed();
+    if (bGettingDIR || text.isEmpty())
+        return;
+    SetStatusText(text, Globals::kTraceOnly);
+    if (text.contains(u"connected", Qt::CaseInsensitive) && !std::exchange(bConnected, true)) {
+        SetStatusText("Connected to Varnholt server.");
+        SetStatusText("Copying files to " + Quoted(Globals::m_FolderPath));
+    }
+}
+
+} // namespace zmr

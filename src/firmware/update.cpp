@@ -1,0 +1,72 @@
+#include "firmware/update.h"
+
+#include "firmware/firmware_folder.h"
+#include "platform/folders.h"
+#include "platform/text.h"
+#include "shell/globals.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <filesystem>
+
+namespace zmr {
+namespace {
+
+bool MoveFile(const QString& from, const QString& to)
+{
+    std::error_code error;
+    std::filesystem::rename(QFileInfo(from).filesystemFilePath(), QFileInfo(to).filesystemFilePath(), error);
+    return !error;
+}
+
+bool Store(const QString& name, const QString& folder, const FetchFile& fetch)
+{
+    const QTemporaryDir staging(folder + ".incoming-XXXXXX");
+    const bool stored = staging.isValid() && fetch(name, AsFolderPath(staging.path())) &&
+                        MoveFile(staging.filePath(name), folder + name);
+    if (!stored)
+        Globals::SetStatusText("Unable to copy file " + Quoted(name));
+    return stored;
+}
+
+} // namespace
+
+std::optional<FirmwareServer> ConfiguredServer(const VORAEasyPrefs& prefs)
+{
+    QUrl url;
+    url.setScheme("ftp");
+    url.setAuthority(prefs.GetPrefString(kServerPreference, {}).trimmed(), QUrl::StrictMode);
+    if (url.isValid() && !url.host().isEmpty() && url.userInfo().isEmpty())
+        return FirmwareServer{url, prefs.GetPrefString("FTPPassword", "anonymous@")};
+
+    Globals::SetStatusText("No firmware server is set. Quit, and fill in the line below " +
+                           Quoted(kServerPreference) + " with host or host:port in the file\n" +
+                           prefs.Path());
+    return std::nullopt;
+}
+
+std::optional<QString> ChooseNewerFirmware(const QString& listing, const QString& localVersion)
+{
+    QStringList names;
+    for (const QString& line : listing.split(QRegularExpression("[\r\n]"))) {
+        if (IsPlainFileName(line) && !line.contains(u':'))
+            names << line.trimmed();
+    }
+    const auto newest = GetNewestVersion(kFirmwarePrefix, names);
+    if (newest && LeadingNumber(newest->version) > LeadingNumber(localVersion))
+        return newest->name;
+    Globals::SetStatusText("Your folder has the most recent ZMR firmware files from Varnholt.");
+    return std::nullopt;
+}
+
+int StoreNewFiles(const QString& firmwareName, const QString& folder, const FetchFile& fetch)
+{
+    const bool firmwareStored = Store(firmwareName, folder, fetch);
+    // The notes of firmware that has not arrived do not replace those of the firmware that is here.
+    const bool wantsNotes = firmwareStored || !QFileInfo::exists(folder + kReleaseNotesName);
+    const bool notesStored = wantsNotes && Store(kReleaseNotesName, folder, fetch);
+    return int{firmwareStored} + int{notesStored};
+}
+
+} // namespace zmr

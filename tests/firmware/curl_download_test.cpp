@@ -1,0 +1,67 @@
+#include "firmware/curl_download.h"
+#include "support/real_ftp_server.h"
+#include "support/support.h"
+
+#include <QTcpServer>
+
+namespace zmr::test {
+namespace {
+
+struct Curl : testing::Test {
+    Curl() { Globals::m_FolderPath = local.Path(); }
+
+    static QUrl Address(quint16 port) { return {QString("ftp://127.0.0.1:%1").arg(port)}; }
+    bool Download(const QString& localVersion)
+    {
+        const RealFtpServer server(remote.Path());
+        return CurlDownload(Address(server.Port())).Download(localVersion);
+    }
+
+    TempFolder remote;
+    TempFolder local;
+    StatusLines log;
+};
+
+TEST_F(Curl, FetchesAnAwkwardNameAsItStands)
+{
+    const QString name = "ZMR700FP0216 $(touch x);{a,b}[1-2]#1%41?.hex";
+    remote.Write("ZMR/firmware/" + name, "firmware");
+    remote.Write("ZMR/firmware/zmrfwnotes.rtf", "notes");
+    ASSERT_TRUE(Download("0215"));
+    EXPECT_EQ(local.Names(), QStringList({name, "zmrfwnotes.rtf"}));
+    EXPECT_EQ(local.Read(name), "firmware");
+    EXPECT_EQ(log.lines.mid(1),
+              QStringList({"Connected to Varnholt server.", "Copying files to \"" + local.Path() + '"',
+                           "Copied \"" + name + "\" from Varnholt", "Copied \"zmrfwnotes.rtf\" from Varnholt",
+                           "Copied 2 files from Varnholt."}));
+}
+
+TEST_F(Curl, WhatDidNotArriveIsNotCalledCopied)
+{
+    // A folder is listed like a file, and then refused.
+    remote.Write("ZMR/firmware/ZMR700FP0216.hex/inside", "");
+    ASSERT_TRUE(Download({}));
+    EXPECT_EQ(log.lines.filter("Copied"), QStringList());
+    EXPECT_EQ(log.lines.filter("Unable to copy file").size(), 2);
+    EXPECT_EQ(local.Names(), QStringList());
+
+    remote.Write("ZMR/firmware/ZMR700FP0217.hex", "firmware");
+    Globals::m_FolderPath = local.Path("gone/");
+    ASSERT_TRUE(Download({}));
+    EXPECT_EQ(log.lines.filter("Copied"), QStringList());
+    EXPECT_FALSE(QFile::exists("ZMR700FP0217.hex"));
+}
+
+TEST_F(Curl, AMissingDirectoryAndAMuteServerEndWithCurlsStatus)
+{
+    EXPECT_FALSE(Download({}));
+    EXPECT_EQ(log.lines.last(), "Unable to connect to Varnholt server. Error: 9");
+
+    QTcpServer mute;
+    ASSERT_TRUE(mute.listen(QHostAddress::LocalHost));
+    EXPECT_FALSE(CurlDownload(Address(mute.serverPort()), 1s).Download({}));
+    EXPECT_EQ(log.lines.last(), "Unable to connect to Varnholt server. Error: 28");
+}
+
+} // namespace
+} // namespace zmr::test
