@@ -48,6 +48,16 @@ TEST(HelpContents, RefusesMalformedXml)
     }
 }
 
+TEST(HelpContents, LimitsTheNestingOfChapters)
+{
+    const auto nested = [](qsizetype depth) {
+        return "<helpbook>" + QByteArray("<chapter>").repeated(depth) +
+               QByteArray("</chapter>").repeated(depth) + "</helpbook>";
+    };
+    EXPECT_TRUE(ParseContents(nested(kMaxChapterDepth)));
+    EXPECT_FALSE(ParseContents(nested(100'000)));
+}
+
 TEST(HelpTopic, SourcesStayInsideTheHelpFolder)
 {
     const TempFolder temp;

@@ -33,6 +33,15 @@ TEST_F(HelpEngine, ANewViewerReplacesTheOldOneInItsPlace)
     EXPECT_THAT(desktop.messages, IsEmpty());
 }
 
+TEST_F(HelpEngine, ADeactivatedViewerStoresItsBounds)
+{
+    Open();
+    Viewer().resize(640, 300);
+    QEvent deactivation(QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(&Viewer(), &deactivation);
+    EXPECT_EQ(RozUvuzGlobals::HelpWidth, 640);
+}
+
 TEST_F(HelpEngine, CommandWClosesTheViewer)
 {
     Open();

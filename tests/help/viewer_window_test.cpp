@@ -145,6 +145,22 @@ TEST_F(HelpWindow, TheDividerFollowsADragThatBeganOnIt)
     EXPECT_EQ(DividerAfterDrag(230, 420), 200);
 }
 
+TEST_F(HelpWindow, ThePointerShowsWhatCanBeUsed)
+{
+    Open();
+    const auto pointAt = [](QPoint point) { QTest::mouseMove(Viewer().windowHandle(), point); };
+    pointAt({234, 210});
+    EXPECT_EQ(Find("VertGrabber").cursor().shape(), Qt::SizeHorCursor);
+    pointAt({100, 210});
+    EXPECT_EQ(Find("HelpList").cursor().shape(), Qt::ArrowCursor);
+
+    for (const auto& [name, isActive] : {std::pair("BtnHome", true), std::pair("BtnBack", false)}) {
+        const QImage plain = Find(name).grab().toImage();
+        pointAt(PlaceOf(name).center());
+        EXPECT_EQ(Find(name).grab().toImage() != plain, isActive) << name;
+    }
+}
+
 TEST_F(HelpWindow, ShrinkingKeepsThePageInView)
 {
     Open();

@@ -78,6 +78,8 @@ std::optional<Contents> ParseContents(const QByteArray& xml)
         } else if (IsAt(reader, u"chapter")) {
             chapter = Append(contents, chapter);
             contents.entries[chapter].topic.name = Attribute(reader, "name");
+            if (contents.WayTo(chapter).size() > kMaxChapterDepth)
+                return std::nullopt;
         } else {
             if (IsAt(reader, u"page")) {
                 const Contents::Id id = Append(contents, chapter);

@@ -22,12 +22,12 @@ namespace zmr {
 
 /// The table of contents: a tree, stored flat and in document order.
 struct Contents {
-    using Id = size_t; ///< An entry's place in `entries`.
+    using Id = size_t; ///< an entry's place in `entries`
     static constexpr Id kRoot = 0;
 
     struct Entry {
         bool isPage = false;
-        Topic topic; ///< A chapter has only a name.
+        Topic topic; ///< a chapter has only a name
         QString key;
         QString desc;
         Id parent = kRoot;
@@ -40,9 +40,12 @@ struct Contents {
     /// The chapters above an entry, outermost first, and then the entry itself.
     std::vector<Id> WayTo(Id id) const;
 
-    std::vector<Entry> entries{1};
+    std::vector<Entry> entries = std::vector<Entry>(1); ///< the root comes first
     bool rootIsHelpbook = false;
 };
+
+/// The list lays out its levels recursively, so a tree without a limit could exhaust the stack.
+constexpr size_t kMaxChapterDepth = 256;
 
 /// Both give nothing for malformed XML. The index keeps the order of its file.
 std::optional<Contents> ParseContents(const QByteArray& xml);

@@ -34,7 +34,7 @@ private:
     QString MoveTo(size_t index);
 
     std::vector<Entry> m_entries;
-    size_t m_historyNum = 0; ///< The current entry.
+    size_t m_historyNum = 0; ///< the current entry
     bool m_isBackHistory = false;
 };
 

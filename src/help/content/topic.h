@@ -7,15 +7,15 @@ namespace zmr {
 /// What a row of the contents, the index or the search results stands for.
 struct Topic {
     QString name;
-    QString source; ///< As written in the book; see SourceKind.
-    QString term;   ///< What to mark in the page; only search results have one.
+    QString source; ///< as written in the book; see SourceKind
+    QString term;   ///< what to mark in the page; only search results have one
 };
 
 enum class SourceKind {
     Anchor, ///< "#top"
     Link,   ///< "https://…", "mailto:…"
     Script, ///< "HelpScript:…"
-    File,   ///< A path below the help folder, with "%20" for a blank and "%26" for "&".
+    File,   ///< a path below the help folder, with "%20" for a blank and "%26" for "&"
 };
 
 SourceKind KindOfSource(const QString& source);

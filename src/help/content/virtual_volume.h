@@ -24,7 +24,7 @@ struct VolumeItem {
     std::vector<VolumeItem> items;
 };
 
-inline constexpr int kMaxVolumeDepth = 32;
+constexpr int kMaxVolumeDepth = 32;
 
 /// The items of the root folder. Nothing when the bytes do not follow the layout to their very end,
 /// or folders nest deeper than kMaxVolumeDepth.

@@ -105,12 +105,13 @@ void ContentsPane::HelpList_ExpandRow(QTreeWidgetItem* row)
 
 void ContentsPane::HelpList_CollapseRow(QTreeWidgetItem* row)
 {
+    static_cast<Row*>(row)->SetPicture(m_settings.IconCategory);
+
     // Left to itself, the list would pass a vanishing selection on to an unrelated page.
     for (const QTreeWidgetItem* above = HelpList->currentItem(); above; above = above->parent()) {
-        if (above->parent() == row)
+        if (above == row)
             HelpList->setCurrentItem(row);
     }
-    static_cast<Row*>(row)->SetPicture(m_settings.IconCategory);
     qDeleteAll(row->takeChildren());
 }
 

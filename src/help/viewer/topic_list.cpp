@@ -1,6 +1,24 @@
 #include "help/viewer/topic_list.h"
 
+#include <QStyledItemDelegate>
+
 namespace zmr {
+namespace {
+
+/// Rows without a picture would otherwise touch one another.
+class RoomyRows final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        constexpr int kLeading = 4;
+        return QStyledItemDelegate::sizeHint(option, index)
+            .expandedTo({0, option.fontMetrics.height() + kLeading});
+    }
+};
+
+} // namespace
 
 TopicRow::TopicRow(Topic rowTopic, const QImage& picture) : topic(std::move(rowTopic))
 {
@@ -19,6 +37,7 @@ TopicList::TopicList(QWidget* parent) : QTreeWidget(parent)
     setHeaderHidden(true);
     setRootIsDecorated(false);
     setUniformRowHeights(true);
+    setItemDelegate(new RoomyRows(this));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
