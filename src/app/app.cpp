@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "dialogs/program_icon.h"
+#include "help/help_hooks.h"
 #include "mainwindow/window1.h"
 #include "platform/desktop.h"
 #include "shell/versions.h"
@@ -12,6 +13,7 @@ namespace zmr {
 
 App::~App()
 {
+    RozUvuzGlobals::RozUvuz.reset();
     Window1::Release();
 }
 
@@ -28,7 +30,9 @@ bool App::Event_Open(const QString& applicationFolder)
     }
     Globals::appHelpFolder = applicationFolder + bundle + "/Contents/Resources/Help/";
 
-    return Window1::instance().isVisible();
+    const Window1& mainWindow = Window1::instance();
+    RozUvuzGlobals::RozUvuz = std::make_unique<RozUvuzEngine>(mainWindow.pos());
+    return mainWindow.isVisible();
 }
 
 } // namespace zmr

@@ -5,7 +5,7 @@
 namespace zmr {
 
 /// The order in which the program comes up. It lives inside the QApplication's life, and ends the main
-/// window with its own.
+/// window and the help engine with its own.
 class App {
 public:
     App() = default;

@@ -2,6 +2,7 @@
 
 #include "dialogs/about_window.h"
 #include "firmware/firmware_folder.h"
+#include "help/help_hooks.h"
 #include "platform/desktop.h"
 #include "platform/folders.h"
 
@@ -11,6 +12,15 @@
 namespace zmr {
 namespace {
 
+constexpr auto kHelpStartPage = "ZMRVovadoz.htm";
+
+void HelpZMRUtilHelp_Action()
+{
+    // The engine is made only after the window's start-up, which already lets commands through.
+    if (const auto& engine = RozUvuzGlobals::RozUvuz)
+        engine->Run(QFileInfo(engine->HelpFolder + kHelpStartPage));
+}
+
 void HelpReleaseNotes_Action()
 {
     OpenReleaseNotes(MissingNotes::Ignore);
@@ -18,7 +28,7 @@ void HelpReleaseNotes_Action()
 
 void BrowserHelp_Action()
 {
-    OpenDocument(ApplicationFolder() + "Help/ZMRVovadoz.htm");
+    OpenDocument(ApplicationFolder() + "Help/" + kHelpStartPage);
 }
 
 } // namespace
@@ -33,6 +43,7 @@ void Window1::AddMenuHandlers()
     bind(Menus->WindowMinimize, &Window1::showMinimized);
     bind(Menus->WindowZoom, &Window1::WindowZoom_Action);
     bind(Menus->WindowSettodefaultposition, &Window1::WindowSettodefaultposition_Action);
+    bind(Menus->HelpZMRUtilHelp, &HelpZMRUtilHelp_Action);
     bind(Menus->HelpReleaseNotes, &HelpReleaseNotes_Action);
     bind(Menus->HelpAboutZMRUtil, &Window1::HelpAboutZMRUtil_Action);
     bind(Menus->BrowserHelp, &BrowserHelp_Action);

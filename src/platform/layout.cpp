@@ -39,7 +39,12 @@ void Layout::Apply(const Placement& row) const
 
     const QPoint corner = row.place.topLeft() + QPoint(across(kFollowRight), down(kFollowBottom));
     const QSize size = row.place.size() + QSize(across(kWiden), down(kHeighten));
-    row.control->setGeometry({row.control->parentWidget()->mapFrom(&m_window, corner), size});
+    PlaceControl(*row.control, m_window, {corner, size});
+}
+
+void PlaceControl(QWidget& control, const QWidget& window, const QRect& place)
+{
+    control.setGeometry({control.parentWidget()->mapFrom(&window, place.topLeft()), place.size()});
 }
 
 Layout& LayOutFixedWindow(QWidget& window, const QString& title, QSize size,

@@ -38,6 +38,9 @@ private:
     std::vector<Placement> m_rows;
 };
 
+/// Moves a control to `place`, which is in the window's coordinates.
+void PlaceControl(QWidget& control, const QWidget& window, const QRect& place);
+
 /// Gives a dialog that cannot be resized its title, a close box, its size and its controls.
 Layout& LayOutFixedWindow(QWidget& window, const QString& title, QSize size,
                           std::initializer_list<Placement> rows);
