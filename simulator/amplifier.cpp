@@ -120,7 +120,7 @@ std::string Amplifier::MainCommand(const std::string& command)
 std::string Amplifier::Reading(const std::string& command)
 {
     // In operate the drive swells and fades like speech, and the other readings follow it.
-    const double drive = operate ? 0.75 + 0.2 * std::sin(m_readings * 1.3) : 0;
+    const double drive = operate ? 0.75 + 0.2 * std::sin(polls * 1.3) : 0;
     if (command == "^BN")
         return Decimal(band, 2);
     if (command == "^FL")
@@ -136,7 +136,7 @@ std::string Amplifier::Reading(const std::string& command)
         return Decimal(m_temperature, 3);
     }
     if (command == "^VI")
-        return Decimal(618 - 45 * drive + ++m_readings % 3, 3) + ' ' + Decimal(190 * drive, 3);
+        return Decimal(618 - 45 * drive + ++polls % 3, 3) + ' ' + Decimal(190 * drive, 3);
     return {};
 }
 

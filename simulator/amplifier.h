@@ -42,6 +42,7 @@ public:
     bool operate = false;
     int fault = 0;
     int resets = 0;
+    int polls = 0; ///< how often the supply voltage was asked for
     std::array<std::string, 2> eeprom; ///< pages of 256 bytes
     std::string flash;
     Cues cues;
@@ -58,7 +59,6 @@ private:
     std::string m_heard; ///< the command or block so far
     bool m_firmwareIsWhole = true;
     int m_blockNumber = 1;
-    int m_readings = 0;
     double m_temperature = 28;
 };
 

@@ -51,6 +51,7 @@ std::string TakeCue(Amplifier& amplifier, const std::string& line)
              amplifier.eeprom[0][address] = static_cast<char>(number());
          }},
         {"peek", "print EEPROM page 0", [&] { answer = ToCheckedHex(amplifier.eeprom[0]); }},
+        {"polls", "print how often it was polled", [&] { answer = std::to_string(amplifier.polls); }},
         {"save-flash", "FILE",
          [&] {
              std::ofstream file(word(), std::ios::binary);
