@@ -72,6 +72,11 @@ bool Identify(SerialPort& port)
 
 } // namespace
 
+QString SerialNumberDigits()
+{
+    return FormatNumber(Globals::m_SerialNumber, 5);
+}
+
 bool RadioState::Refresh(SerialPort& port, int retries)
 {
     while (!Identify(port)) {

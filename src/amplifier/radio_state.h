@@ -8,6 +8,9 @@ namespace zmr {
 inline const QString kBadVersion = "N/A";
 inline const QString kNoVersion = "---";
 
+/// Globals::m_SerialNumber in five digits.
+QString SerialNumberDigits();
+
 /// Identification. It sleeps while it waits, so no other handler can use the port in the middle of it.
 namespace RadioState {
 

@@ -8,7 +8,7 @@ namespace zmr {
 
 using Globals::SetStatusText;
 
-bool CurlDownload::Download(const QString& localVersion)
+bool CurlDownload::Download(const LocalFirmware& local)
 {
     SetStatusText(ConnectingText(m_server.host()));
     const ProcessResult listing = RunCurl({"-l"}, {}, {});
@@ -18,9 +18,9 @@ bool CurlDownload::Download(const QString& localVersion)
     }
     bGettingDIR = false;
 
-    if (const auto firmware = ChooseNewerFirmware(QString::fromUtf8(listing.output), localVersion)) {
-        const int stored = StoreNewFiles(*firmware, QString(Globals::m_FolderPath),
-                                         std::bind_front(&CurlDownload::Fetch, this));
+    if (const auto firmware = ChooseNewerFirmware(QString::fromUtf8(listing.output), local.version)) {
+        const int stored =
+            StoreNewFiles(*firmware, local.folder, std::bind_front(&CurlDownload::Fetch, this));
         if (stored > 0)
             SetStatusText("Copied " + QString::number(stored) + " files from Varnholt.");
     }

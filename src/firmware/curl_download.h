@@ -15,7 +15,7 @@ public:
     }
 
     /// False when the server's directory could not be listed, which the log has then said.
-    bool Download(const QString& localVersion);
+    bool Download(const LocalFirmware& local);
 
 private:
     ProcessResult RunCurl(const QStringList& options, const QString& name, const QString& workingFolder);

@@ -45,7 +45,7 @@ bool EnsureFirmwareFolder()
     Beep();
     MsgBox("Unable to create default folder.. Something appears to wrong with your hard drive!! "
            "You may be out of disk space.");
-    return false;
+    return !fallback.isEmpty();
 }
 
 bool IsOutdated(const QString& installed, const QString& available)

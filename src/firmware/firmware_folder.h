@@ -22,7 +22,7 @@ std::optional<FirmwareName> GetNewestVersion(const QString& prefix, const QStrin
 std::optional<FirmwareName> NewestLocalFirmware(const QString& folder);
 
 /// When the firmware folder does not exist, says so and falls back to the default one. False when
-/// there is not even that.
+/// the system names no place for that.
 bool EnsureFirmwareFolder();
 
 /// Compares two versions as the Firmware tab shows them; an unknown installed one is never outdated.

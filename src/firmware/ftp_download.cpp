@@ -36,10 +36,8 @@ bool FTPHexVerify(const QString& name, const QString& folder)
 FTP::FTP() = default;
 FTP::~FTP() = default;
 
-bool FTP::Download(const std::optional<FirmwareServer>& server, const QString& localVersion)
+bool FTP::Download(const std::optional<FirmwareServer>& server, const LocalFirmware& local)
 {
-    // The user may choose another folder while this waits.
-    const QString folder = Globals::m_FolderPath;
     if (!server || !FTPLogon(*server))
         return Fail("Logon to Varnholt FTP server failed");
     if (!FTPChangeDir(kServerDirectory))
@@ -48,12 +46,14 @@ bool FTP::Download(const std::optional<FirmwareServer>& server, const QString& l
     if (!listing)
         return Fail("Error getting directory listing from ftp server.");
 
-    if (const auto firmware = ChooseNewerFirmware(*listing, localVersion)) {
-        const int stored = StoreNewFiles(*firmware, folder, [this](const QString& name, const QString& into) {
-            return name == kReleaseNotesName ? FTPGetFile(name, into) : FTPGetNewHexVersion(name, into);
-        });
+    if (const auto firmware = ChooseNewerFirmware(*listing, local.version)) {
+        const int stored =
+            StoreNewFiles(*firmware, local.folder, [this](const QString& name, const QString& into) {
+                return name == kReleaseNotesName ? FTPGetFile(name, into) : FTPGetNewHexVersion(name, into);
+            });
         if (stored > 0)
-            SetStatusText("Copied " + QString::number(stored) + " files from Varnholt to " + Quoted(folder));
+            SetStatusText("Copied " + QString::number(stored) + " files from Varnholt to " +
+                          Quoted(local.folder));
     }
     FTPLogoff();
     return !m_abandoned;

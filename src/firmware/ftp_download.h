@@ -14,7 +14,7 @@ public:
     ~FTP();
 
     /// False when it did not get as far as the server's listing, which a box has then said, or was abandoned.
-    bool Download(const std::optional<FirmwareServer>& server, const QString& localVersion);
+    bool Download(const std::optional<FirmwareServer>& server, const LocalFirmware& local);
     /// Makes a running download return as soon as it can, and without a box.
     void Abandon();
 

@@ -20,6 +20,12 @@ struct FirmwareServer {
     QString password;
 };
 
+/// What a download brings up to date. It is a copy, since the user may choose another folder meanwhile.
+struct LocalFirmware {
+    QString folder;
+    QString version; ///< of its newest firmware file
+};
+
 /// The server of the preferences. When they name none, the log says what to fill in.
 std::optional<FirmwareServer> ConfiguredServer(const VORAEasyPrefs& prefs);
 

@@ -34,6 +34,12 @@ void Window1::EnableConfigurationTab(bool enabled)
         button->setEnabled(enabled);
 }
 
+/// Entering the tab enables its buttons also for a device that was refused, or is new on the port.
+bool Window1::MayWriteMemory()
+{
+    return m_deviceConfirmed || !RefuseOtherDevice();
+}
+
 void Window1::SaveConfig_Action()
 {
     WithPortToItself([this] { SaveRestoreY6Config::Save(*Serial1, *this); });
@@ -41,7 +47,10 @@ void Window1::SaveConfig_Action()
 
 void Window1::RestoreConfig_Action()
 {
-    WithPortToItself([this] { SaveRestoreY6Config::Restore(*Serial1, *this); });
+    WithPortToItself([this] {
+        if (MayWriteMemory())
+            SaveRestoreY6Config::Restore(*Serial1, *this);
+    });
 }
 
 void Window1::DisplayFaultTable_Action()
@@ -51,7 +60,10 @@ void Window1::DisplayFaultTable_Action()
 
 void Window1::EditBannerButton_Action()
 {
-    WithPortToItself([this] { BannerWindow::instance(*Serial1, *this).ShowModal(); });
+    WithPortToItself([this] {
+        if (MayWriteMemory())
+            BannerWindow::instance(*Serial1, *this).ShowModal();
+    });
 }
 
 } // namespace zmr

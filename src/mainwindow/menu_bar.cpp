@@ -5,6 +5,9 @@ namespace zmr {
 MenuBar1::MenuBar1(QWidget* parent) : QMenuBar(parent)
 {
     ViewTraceMenu->setCheckable(true);
+    // These two also serve the help window, which has no menus.
+    FileQuit->setShortcutContext(Qt::ApplicationShortcut);
+    HelpZMRUtilHelp->setShortcutContext(Qt::ApplicationShortcut);
     FileQuit->setMenuRole(QAction::QuitRole);
     HelpAboutZMRUtil->setMenuRole(QAction::AboutRole);
 }

@@ -50,7 +50,8 @@ void Window1::CreateOperateTab(Layout& layout)
     Oper = live(NewLabel(tab, "Oper", Qt::AlignHCenter));
     Stby = live(NewLabel(tab, "Stby", Qt::AlignHCenter));
     ClearCurrentFaultButton = NewButton(tab, "Clear");
-    OperStby = live(NewButton(tab, "Operate"));
+    OperStby = NewButton(tab, "Operate");
+    m_liveControls.push_back(OperStby);
     OnOff = NewButton(tab, "ON");
 
     layout.Place({
@@ -94,12 +95,17 @@ void Window1::CreateOperateTab(Layout& layout)
     OnClick(OnOff, &Window1::OnOff_Action);
 }
 
-/// Fits the tab to the firmware status, and polls whatever answers.
+/// When the tab is shown, fits it to the firmware status and polls whatever answers.
 void Window1::StartPolling()
 {
-    const bool running = Globals::m_FirmwareStatus == FirmwareStatus::Main;
+    if (Globals::m_TabPanel != kOperateTab)
+        return;
+    // Without a port the last readings must not pass for live ones, nor "OFF" seem to have worked.
+    const bool reachable = Serial1->IsOpen() && Globals::m_FirmwareStatus != FirmwareStatus::Unknown;
+    const bool running = reachable && Globals::m_FirmwareStatus == FirmwareStatus::Main;
     EnableControls(running);
-    if (Globals::m_FirmwareStatus == FirmwareStatus::Unknown)
+    OnOff->setEnabled(reachable);
+    if (!reachable)
         return;
     OnOff->setText(running ? "OFF" : "ON");
     Timer1.StartRepeating(kPollPeriod);

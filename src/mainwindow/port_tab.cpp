@@ -69,6 +69,7 @@ void Window1::SerialPortMenu_Change()
     if (mStartup)
         return;
     m_Port = SerialPortMenu->currentIndex();
+    m_deviceConfirmed = false;
     Serial1->Close();
     if (m_Port < 0)
         return;
@@ -85,11 +86,7 @@ void Window1::RefreshPortButton_Action()
 
 void Window1::Serial1_Lost()
 {
-    // The last readings must not pass for live ones.
-    if (Globals::m_TabPanel == kOperateTab) {
-        EnableControls(false);
-        OnOff->setEnabled(false);
-    }
+    StartPolling();
     Globals::SetStatusText("Lost serial port " + m_portName +
                            ". Choose it again or press \"Refresh Port List\".");
 }
@@ -120,7 +117,10 @@ void Window1::CheckZMRVersion()
 /// When what answers like the main firmware is another device, says so and locks the amplifier's controls.
 bool Window1::RefuseOtherDevice()
 {
-    if (Globals::m_FirmwareStatus != FirmwareStatus::Main || RadioState::isZMR700(*Serial1))
+    if (Globals::m_FirmwareStatus != FirmwareStatus::Main)
+        return false;
+    m_deviceConfirmed = RadioState::isZMR700(*Serial1);
+    if (m_deviceConfirmed)
         return false;
     UIElementsEnable(false);
     MCUinstalledText->setText(kBadVersion);
@@ -151,8 +151,7 @@ void Window1::ReportState(const QString& report)
     SendZMRButton->setEnabled(
         Globals::m_FirmwareStatus == FirmwareStatus::Bootloader ||
         (Globals::m_FirmwareStatus == FirmwareStatus::Main && Globals::m_strMcuVersion != kBadVersion));
-    if (!report.isEmpty())
-        Globals::SetStatusText(report);
+    Globals::SetStatusText(report);
 }
 
 void Window1::ShowIdentity()
@@ -160,7 +159,7 @@ void Window1::ShowIdentity()
     MCUinstalledText->setText(Globals::m_strMcuVersion);
     QStringList title{ProgramTitle()};
     if (Globals::m_SerialNumber != 0)
-        title << "S/N " + FormatNumber(Globals::m_SerialNumber, 5);
+        title << "S/N " + SerialNumberDigits();
     if (Globals::m_FirmwareStatus != FirmwareStatus::Unknown)
         title << SerialPortMenu->currentText() << QString("%1 bit/s").arg(Globals::m_dwBaudRate);
     setWindowTitle(title.join(" - "));

@@ -61,8 +61,8 @@ void Window1::ShowMacroCaptions()
     constexpr int kButtonMargins = 8;
     for (int i = 0; i < kMacroCount; ++i) {
         QPushButton& button = *CommandMacroButton[i];
-        SetCaption(button, button.fontMetrics().elidedText(mCommandMacroButtonText[i], Qt::ElideRight,
-                                                           button.width() - kButtonMargins));
+        button.setText(LiteralCaption(button.fontMetrics().elidedText(
+            mCommandMacroButtonText[i], Qt::ElideRight, button.width() - kButtonMargins)));
     }
 }
 

@@ -18,7 +18,7 @@ void Window1::CopyNewFilesButton_Action()
 
 void Window1::DoMacDownload()
 {
-    if (m_ftp.Download(ConfiguredServer(m_prefs), hmcuVersion))
+    if (m_ftp.Download(ConfiguredServer(m_prefs), {Globals::m_FolderPath, hmcuVersion}))
         ReportAfterDownload(Road::kOwnClient);
 }
 
@@ -26,7 +26,8 @@ void Window1::DoDownLoad()
 {
     const DisabledWhile copying(*CopyNewFilesButton);
     const auto server = ConfiguredServer(m_prefs);
-    if (server && CurlDownload(server->url).Download(hmcuVersion) && !ReportAfterDownload(Road::kCurl))
+    if (server && CurlDownload(server->url).Download({Globals::m_FolderPath, hmcuVersion}) &&
+        !ReportAfterDownload(Road::kCurl))
         return;
     Globals::SetStatusText("Ready");
 }
@@ -38,7 +39,11 @@ bool Window1::ReportAfterDownload(Road road)
     const bool identified = RadioState::Refresh(*Serial1, RadioState::kUsualRetries);
     if (RefuseOtherDevice())
         return false;
-    ReportState(StateReport(road == Road::kOwnClient ? VersionReport("RS232 speed is %1 bps") : QString()));
+    StartPolling(); // the user may have moved to the Operate tab
+    if (road == Road::kOwnClient)
+        ReportState(StateReport(VersionReport("RS232 speed is %1 bps")));
+    else if (Globals::m_FirmwareStatus != FirmwareStatus::Main)
+        Globals::SetStatusText(StateReport({}));
     if (identified || road == Road::kCurl)
         MCUinstalledText->setText(Globals::m_strMcuVersion);
     if (identified) {

@@ -158,6 +158,7 @@ private:
     // configuration_tab.cpp
     void CreateConfigurationTab(Layout& layout);
     void EnableConfigurationTab(bool enabled);
+    bool MayWriteMemory();
     void SaveConfig_Action();
     void RestoreConfig_Action();
     void DisplayFaultTable_Action();
@@ -185,7 +186,8 @@ private:
     std::vector<QWidget*> m_liveControls;
     StatusSink m_statusSink{StatusSink::kActivityLog, [this](const QString& line) { SetStatus(line); }};
 
-    bool m_portTaken = false; ///< a load or a memory tool has the port to itself
+    bool m_deviceConfirmed = false; ///< the device on this port has passed RefuseOtherDevice
+    bool m_portTaken = false;       ///< a load or a memory tool has the port to itself
     bool m_quitWanted = false;
     Timer m_closeAgain{[this] { close(); }};
 };

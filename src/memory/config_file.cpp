@@ -1,11 +1,13 @@
 #include "memory/config_file.h"
 
 #include "amplifier/eeprom.h"
+#include "amplifier/radio_state.h"
 #include "platform/desktop.h"
 #include "platform/text.h"
 #include "shell/globals.h"
 #include "shell/versions.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <array>
@@ -51,11 +53,6 @@ bool IsValidAddress(const MemLine& line)
     return line.page == 0 && line.address + line.data.size() <= kConfigSize;
 }
 
-QString SerialNumberDigits()
-{
-    return FormatNumber(Globals::m_SerialNumber, 5);
-}
-
 } // namespace
 
 quint32 CalcCrc32(quint32 crc, QByteArrayView text)
@@ -75,10 +72,18 @@ QString CreateTimeStampedFilename(SerialPort& port, const FileType& type)
 
 QString ChooseFileToSave(SerialPort& port, const FileType& type, const QString& folder)
 {
-    return Desktop::current().ChooseFileToSave({.title = "Save As",
-                                                .folder = folder,
-                                                .suggestedName = CreateTimeStampedFilename(port, type),
-                                                .filters = {type.Filter()}});
+    Desktop& desktop = Desktop::current();
+    QString path = desktop.ChooseFileToSave({.title = "Save As",
+                                             .folder = folder,
+                                             .suggestedName = CreateTimeStampedFilename(port, type),
+                                             .filters = {type.Filter()}});
+    if (path.isEmpty() || EndsWithText(path, QString(type.extension)))
+        return path;
+    // A restore takes no file without the extension. The dialog has not asked about replacing this one.
+    path += type.extension;
+    const Desktop::Message question{
+        .text = QFileInfo(path).fileName() + " already exists.\nDo you want to replace it?", .caution = true};
+    return !QFileInfo::exists(path) || desktop.AskYesNo(question) ? path : QString();
 }
 
 bool FileWriter::WriteLine(const QString& text)

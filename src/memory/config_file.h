@@ -24,7 +24,8 @@ quint32 CalcCrc32(quint32 crc, QByteArrayView text);
 
 /// "SN01234.20240131T090507.ZMRConfig". Asks the amplifier for its serial number, and does without.
 QString CreateTimeStampedFilename(SerialPort& port, const FileType& type);
-/// Asks the user where to save, suggesting that name. Empty when the user cancels.
+/// Asks the user where to save, suggesting that name. The path has the type's extension, or is empty when
+/// the user cancels.
 QString ChooseFileToSave(SerialPort& port, const FileType& type, const QString& folder);
 
 /// Writes the lines of a configuration or fault-table file. Each operation tells whether it succeeded.

@@ -53,7 +53,6 @@ public:
     {
         QFileDialog dialog(nullptr, choice.title, choice.folder, choice.filters.join(";;"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(QFileInfo(choice.suggestedName).suffix());
         dialog.selectFile(choice.suggestedName);
         return RunFileDialog(dialog);
     }

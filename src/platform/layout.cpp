@@ -106,13 +106,13 @@ QPushButton* NewButton(QWidget* parent, const QString& caption)
 {
     auto* button = new QPushButton(parent);
     button->setAutoDefault(false);
-    SetCaption(*button, caption);
+    button->setText(LiteralCaption(caption));
     return button;
 }
 
-void SetCaption(QAbstractButton& button, QString caption)
+QString LiteralCaption(QString caption)
 {
-    button.setText(caption.replace("&", "&&"));
+    return caption.replace("&", "&&");
 }
 
 } // namespace zmr

@@ -61,8 +61,8 @@ QLabel* NewLabel(QWidget* parent, const QString& text = {}, Qt::Alignment alignm
 QLabel* NewParagraph(QWidget* parent, const QString& text = {}, Qt::Alignment alignment = Qt::AlignLeft);
 /// A push button that Return does not press.
 QPushButton* NewButton(QWidget* parent, const QString& caption);
-/// Shows a caption literally, without taking "&" for a mnemonic.
-void SetCaption(QAbstractButton& button, QString caption);
+/// The text that shows a caption literally on a button or menu item, where "&" marks a mnemonic.
+QString LiteralCaption(QString caption);
 
 /// Disables a control for as long as the guard lives, and enables it afterwards.
 class DisabledWhile {

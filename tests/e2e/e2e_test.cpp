@@ -67,6 +67,9 @@ TEST_F(EndToEnd, AnUnpluggedPortIsReportedOnceAndCanBeReopened)
     simulator.Unplug();
     ASSERT_TRUE(WaitUntil([&] { return Log().contains("Lost serial port"); }));
     EXPECT_FALSE(window->PAVoltage->isEnabled());
+    ShowTab(kPortTab);
+    ShowTab(kOperateTab);
+    EXPECT_FALSE(window->PAVoltage->isEnabled() || window->OnOff->isEnabled());
 
     simulator.PlugIn();
     simulator.Cue("fault 9");

@@ -14,7 +14,7 @@ struct Curl : testing::Test {
     bool Download(const QString& localVersion)
     {
         const RealFtpServer server(remote.Path());
-        return CurlDownload(Address(server.Port())).Download(localVersion);
+        return CurlDownload(Address(server.Port())).Download({Globals::m_FolderPath, localVersion});
     }
 
     TempFolder remote;

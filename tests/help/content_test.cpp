@@ -149,6 +149,13 @@ TEST(HelpPageText, PagesAreUtf8OrElseLatin1)
     EXPECT_EQ(SearchHighlight("a", temp.Path("missing.htm")), "");
 }
 
+TEST(HelpSearch, ATextFileHasNoTags)
+{
+    const TempFolder help;
+    help.Write("a.txt", "Keep P<Pmax at all times. Antenna");
+    EXPECT_TRUE(SearchPage(help.Path(), "antenna", "a.txt"));
+}
+
 TEST(HelpSearch, FindsEachListedPageOnceAndInOrder)
 {
     const TempFolder temp;

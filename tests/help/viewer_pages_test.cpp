@@ -148,6 +148,13 @@ TEST_F(HelpPages, TextsAreShownLiterallyAndPicturesAreNotRecorded)
     EXPECT_THAT(HistoryMenu(), ElementsAre("notes.txt*", "Q&&A"));
 }
 
+TEST_F(HelpPages, ADeviceIsNotReadAsAPicture)
+{
+    help.Write("device.htm", "<img src='/dev/zero'>shown");
+    Open("device.htm");
+    EXPECT_THAT(Page(), Has("shown"));
+}
+
 TEST_F(HelpPages, AnAnchorScrollsThePage)
 {
     help.Write("long.htm",

@@ -56,7 +56,7 @@ TEST_F(MainWindow, BoundsTraceAndTabSurviveARestart)
     EXPECT_EQ(QRect(window->pos(), window->size()), QRect(30, 40, 700, 650));
     EXPECT_TRUE(Globals::m_Verbose && window->Menus->ViewTraceMenu->isChecked());
     EXPECT_EQ(window->TabPanel1->currentIndex(), kOperateTab);
-    EXPECT_TRUE(window->Timer1.IsRunning());
+    EXPECT_TRUE(port->written.endsWith("^VI;"));
 }
 
 TEST_F(MainWindow, GarbageInThePreferencesGivesAUsableWindow)

@@ -70,6 +70,15 @@ TEST_F(Link, AnotherDeviceLocksTheControls)
     for (const QWidget* control :
          {window->SendZMRButton, window->OnOff, window->RestoreConfig, window->ClearButton})
         EXPECT_FALSE(control->isEnabled());
+
+    // Entering the tab enables its buttons again, but they write nothing into that device.
+    for (QPushButton* button : {window->RestoreConfig, window->EditBannerButton}) {
+        ShowTab(kPortTab);
+        ShowTab(kConfigurationTab);
+        Click(button);
+    }
+    EXPECT_EQ(desktop.messages.size(), 3);
+    EXPECT_EQ(desktop.lastChoice.title, "");
 }
 
 TEST_F(Link, RefreshingThePortListChoosesByName)

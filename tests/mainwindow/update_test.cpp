@@ -157,6 +157,18 @@ TEST_F(Update, TheClosingIdentificationWaitsForARestoreBegunMeanwhile)
     EXPECT_GT(port->written.indexOf(";^BN;"), port->written.indexOf("^rpm;"));
 }
 
+TEST_F(Update, AFolderChosenMeanwhileDoesNotChangeWhatIsNew)
+{
+    const TempFolder empty;
+    desktop.chosenPath = empty.Path();
+    server.On("NLST", [&](const QString&) {
+        Click(window->Browse);
+        server.Serve("ZMR700FP0214.hex\r\n");
+    });
+    Copy();
+    EXPECT_EQ(server.commands.filter("RETR"), QStringList());
+}
+
 TEST_F(Update, ClosingTheWindowEndsADownloadQuietly)
 {
     server.On("RETR", [&](const QString&) {

@@ -111,6 +111,15 @@ TEST_F(Config, AFailedSaveLeavesTheEarlierBackup)
     EXPECT_FALSE(log.lines.contains("Configuration was saved"));
 }
 
+TEST_F(Config, ATypedNameGetsItsExtensionButReplacesNothingUnasked)
+{
+    desktop.chosenPath = folder.Path("before 02.16");
+    EXPECT_TRUE(Save());
+    EXPECT_EQ(folder.Names(), QStringList{"before 02.16.ZMRConfig"});
+    EXPECT_FALSE(Save());
+    EXPECT_THAT(desktop.messages, ElementsAre(Has("Do you want to replace it?")));
+}
+
 TEST_F(Config, AFileThatFailsACheckSendsNothing)
 {
     const auto withLine = [&](const QByteArray& last) { return Sealed(other.mid(0, 6) << last); };

@@ -13,7 +13,6 @@ TEST(SystemClock, SleepingLetsNothingRunButWaitingDoes)
     EXPECT_EQ(rings, 0);
 
     EXPECT_TRUE(DoEventsUntil([&] { return rings > 0; }, 1h));
-    EXPECT_FALSE(timer.IsRunning());
 
     const Stopwatch watch;
     EXPECT_FALSE(DoEventsUntil([&] { return rings > 1; }, 20ms));

@@ -1,5 +1,7 @@
 #include "help/content/book.h"
 
+#include "platform/text.h"
+
 #include <QDir>
 #include <QXmlStreamReader>
 
@@ -10,7 +12,7 @@ namespace {
 
 bool IsAt(const QXmlStreamReader& reader, QStringView element)
 {
-    return reader.name().compare(element, Qt::CaseInsensitive) == 0;
+    return SameText(reader.name(), element);
 }
 
 QString Attribute(const QXmlStreamReader& reader, const char* name)

@@ -11,8 +11,10 @@ bool IsBlankTerm(const QString& term)
 
 bool SearchPage(const QString& helpFolder, const QString& term, const QString& source)
 {
-    const std::optional<QString> html = ReadPage(PathOfSource(helpFolder, source));
-    return html && StripHTML(*html).contains(term, Qt::CaseInsensitive);
+    const QString file = PathOfSource(helpFolder, source);
+    const QString content = ReadPage(file).value_or(QString());
+    const QString shown = KindOfFile(file) == FileKind::Text ? content : StripHTML(content);
+    return shown.contains(term, Qt::CaseInsensitive);
 }
 
 std::vector<Topic> SearchContents(const Contents& contents, const QString& helpFolder, const QString& term,

@@ -1,6 +1,7 @@
 #include "help/viewer/history_menu.h"
 
 #include "help/viewer/help_viewer.h"
+#include "platform/layout.h"
 
 #include <QFileInfo>
 
@@ -9,7 +10,7 @@ namespace zmr {
 RozUvuzHistory::RozUvuzHistory(QMenu& menu, RozUvuzViewer& viewer, const PageHistory::Entry& page)
     : QAction(&menu), m_viewer(viewer), mPageTitle(page.title), mPageFile(page.file)
 {
-    setText(QString(mPageTitle).replace("&", "&&"));
+    setText(LiteralCaption(mPageTitle));
     connect(this, &QAction::triggered, this, &RozUvuzHistory::Event_Action);
 }
 

@@ -2,6 +2,7 @@
 
 #include "help/content/page_text.h"
 #include "help/content/topic.h"
+#include "platform/folders.h"
 #include "platform/text.h"
 
 #include <QImageReader>
@@ -64,6 +65,12 @@ void PageView::LoadPage(const QString& html, const QString& file)
     document()->setBaseUrl(QUrl::fromLocalFile(file));
     setHtml(html);
     emit DocumentComplete(file);
+}
+
+/// Qt would read a device such as /dev/zero without end. It does so too after an invalid result.
+QVariant PageView::loadResource(int /*type*/, const QUrl& name)
+{
+    return ReadWholeFile(document()->baseUrl().resolved(name).toLocalFile()).value_or(QByteArray());
 }
 
 void PageView::FollowLink(const QUrl& link)

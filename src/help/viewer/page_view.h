@@ -32,6 +32,9 @@ signals:
     /// The address of the link under the pointer; empty when there is none.
     void StatusChanged(const QString& address);
 
+protected:
+    QVariant loadResource(int type, const QUrl& name) override;
+
 private:
     void FollowLink(const QUrl& link);
 };
