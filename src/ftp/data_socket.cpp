@@ -90,6 +90,7 @@ Failure FTPDataSocket::Receive()
     if (m_link->EndCode() != kClosedByPeer)
         return LinkFailure();
     m_stage = kFinished;
+    m_link.reset(); // some servers hold their completion reply back until this end is closed too
     return std::nullopt;
 }
 

@@ -59,8 +59,9 @@ TEST_F(FtpTransfer, ADownloadNeedsBothTheReplyAndTheClose)
 
     StartDownload("file");
     Deliver("cut short");
-    server.CloseData();
-    ASSERT_TRUE(WaitUntil([&] { return !session.DataSocket->IsBusy(); }));
+    SocketHold(server.Data().socketDescriptor()).FinishSending();
+    ASSERT_TRUE(WaitUntil([&] { return server.Data().state() == QAbstractSocket::UnconnectedState; }))
+        << "the server waits for the client's close before it replies";
     server.Reply("451 Disk error");
     EXPECT_EQ(Outcome(), Refused("451 Disk error"));
     EXPECT_EQ(local.Read("file"), "late data");
