@@ -70,14 +70,14 @@ Failure FTPDataSocket::Proceed(bool serverHasFinished)
 Failure FTPDataSocket::Poll()
 {
     if (m_stage == kMoving)
-        return m_job == kUpload ? Send() : Receive();
+        return m_job == kUpload ? Event_SendComplete() : Event_DataAvailable();
     // A server that refuses the transfer may close this connection first, and its reply says more than that.
     if (m_stage == kRequested && !m_link->HasConnected())
         return LinkFailure();
     return std::nullopt;
 }
 
-Failure FTPDataSocket::Receive()
+Failure FTPDataSocket::Event_DataAvailable()
 {
     for (QByteArray chunk = m_link->Read(); !chunk.isEmpty(); chunk = m_link->Read()) {
         if (!bs)
@@ -94,7 +94,7 @@ Failure FTPDataSocket::Receive()
     return std::nullopt;
 }
 
-Failure FTPDataSocket::Send()
+Failure FTPDataSocket::Event_SendComplete()
 {
     if (m_link->EndCode() || !m_link->IsReadyToWrite())
         return LinkFailure();

@@ -86,6 +86,15 @@ TEST_F(FtpTransfer, OnlyDataKeepsADrainAliveAndThePartialFileCanBeRestarted)
     EXPECT_EQ(local.Read("file"), "one two three");
 }
 
+TEST_F(FtpTransfer, AStalledDrainTimesOutAlthoughAllItsTimePassesWithinReports)
+{
+    StartDownload("file", "226 Done, they say");
+    WaitForNoops();
+    Globals::m_Verbose = true;
+    const StatusSink slowLog(StatusSink::kActivityLog, [&](const QString&) { clock.Advance(1s); });
+    EXPECT_EQ(Outcome(), kTimedOut);
+}
+
 TEST_F(FtpTransfer, AResetIsNoCloseAndLeavesNothingToTheNextTransfer)
 {
     StartDownload("file", "226 Sent");
