@@ -2,6 +2,8 @@
 
 #include "ftp/socket_error.h"
 
+#include <QNetworkProxy>
+
 namespace zmr {
 
 FTPCommandSocket::FTPCommandSocket(const QString& host, quint16 port, std::function<void()> onEvent)
@@ -12,7 +14,8 @@ FTPCommandSocket::FTPCommandSocket(const QString& host, quint16 port, std::funct
         m_errorCode = m_errorCode.value_or(SocketErrorCode(error));
         m_event.Post();
     });
-    Replies.ExpectReply(); // the greeting
+    Replies.ExpectReply();                     // the greeting
+    m_socket.setProxy(QNetworkProxy::NoProxy); // a data connection needs the server's own address
     m_socket.connectToHost(host, port);
 }
 

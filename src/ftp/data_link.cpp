@@ -2,10 +2,14 @@
 
 #include "ftp/socket_error.h"
 
+#include <QNetworkProxy>
+
 namespace zmr {
 
 DataLink::DataLink(std::function<void()> onEvent) : m_event(std::move(onEvent))
 {
+    setProxy(QNetworkProxy::NoProxy);
+    m_socket.setProxy(QNetworkProxy::NoProxy);
     connect(&m_socket, &QSslSocket::connected, &m_event, [this] { Event_Connected(); });
     connect(&m_socket, &QSslSocket::errorOccurred, &m_event, [this](auto error) { Event_Error(error); });
     connect(&m_socket, &QSslSocket::encrypted, &m_event, [this] {

@@ -70,14 +70,14 @@ Failure FTPDataSocket::Proceed(bool serverHasFinished)
 Failure FTPDataSocket::Poll()
 {
     if (m_stage == kMoving)
-        return m_job == kUpload ? Send() : Receive();
+        return m_job == kUpload ? Event_SendComplete() : Event_DataAvailable();
     // A server that refuses the transfer may close this connection first, and its reply says more than that.
     if (m_stage == kRequested && !m_link->HasConnected())
         return LinkFailure();
     return std::nullopt;
 }
 
-Failure FTPDataSocket::Receive()
+Failure FTPDataSocket::Event_DataAvailable()
 {
     for (QByteArray chunk = m_link->Read(); !chunk.isEmpty(); chunk = m_link->Read()) {
         if (!bs)
@@ -90,10 +90,11 @@ Failure FTPDataSocket::Receive()
     if (m_link->EndCode() != kClosedByPeer)
         return LinkFailure();
     m_stage = kFinished;
+    m_link.reset(); // some servers hold their completion reply back until this end is closed too
     return std::nullopt;
 }
 
-Failure FTPDataSocket::Send()
+Failure FTPDataSocket::Event_SendComplete()
 {
     if (m_link->EndCode() || !m_link->IsReadyToWrite())
         return LinkFailure();

@@ -31,7 +31,8 @@ public:
     Failure PutFileName(Job job, const QString& folder, const QString& name);
     Failure SetFileFolderItem(Job job, const QFileInfo& item);
     QString GetFileName() const { return FileName; }
-    qint64 LocalLength() const { return bs ? bs->Length() : DataStream->size(); }
+    /// The bytes that a download's local file holds.
+    qint64 LocalLength() const { return bs ? bs->Length() : 0; }
     /// Makes an upload skip the bytes that the server has; false when the file has fewer.
     bool SetRestartPosition(qint64 offset);
 
@@ -52,8 +53,8 @@ private:
     enum Stage { kIdle, kRequested, kMoving, kFinished };
 
     Failure OpenLocalFile(Job job, const QString& path);
-    Failure Receive();
-    Failure Send();
+    Failure Event_DataAvailable();
+    Failure Event_SendComplete();
     /// Nothing while the link lasts.
     Failure LinkFailure() const;
 

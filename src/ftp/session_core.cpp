@@ -13,7 +13,7 @@ const QString kLocalReply = "200 NOOP command successful.";
 } // namespace
 
 FTPSessionCore::FTPSessionCore()
-    : ConnectionTimer([this] { Event_Timeout(); }), m_delivery([this] { DeliverReports(); })
+    : ConnectionTimer([this] { Event_Control(); }), m_delivery([this] { DeliverReports(); })
 {
     SetStatusReporting(true);
 }
@@ -78,25 +78,22 @@ void FTPSessionCore::Connect()
 
 // Events
 
-void FTPSessionCore::Event_Timeout()
-{
-    // A report can last as long as a dialog is open, and the server's reply may be waiting behind it.
-    if (m_delivering)
-        ResetConnectionTimer();
-    else
-        Fail("Error: The connection timed out. Ending session.");
-}
-
+/// Also the timer's action. A report can last as long as a dialog is open, so a time-out is only believed
+/// once the replies that waited behind the report have had their turn.
 void FTPSessionCore::Event_Control()
 {
     if (m_delivering)
         return;
     ParseCommandBuffer();
-    const std::optional<int> error = m_running ? CommandSocket->ErrorCode() : std::nullopt;
-    if (!error)
+    if (!m_running)
         return;
-    // Closing the connection is answer enough to QUIT.
-    Follow(CurrentFTPStep == u"QUIT" ? Flow::Next() : Flow::Fail("Error: " + QString::number(*error)));
+
+    if (const std::optional<int> error = CommandSocket->ErrorCode()) {
+        // Closing the connection is answer enough to QUIT.
+        Follow(CurrentFTPStep == u"QUIT" ? Flow::Next() : Flow::Fail("Error: " + QString::number(*error)));
+    } else if (!ConnectionTimer.IsRunning()) {
+        Fail("Error: The connection timed out. Ending session.");
+    }
 }
 
 void FTPSessionCore::Event_Data()

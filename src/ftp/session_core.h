@@ -71,7 +71,6 @@ private:
     Q_DISABLE_COPY_MOVE(FTPSessionCore)
 
     // Events
-    void Event_Timeout();
     void Event_Control();
     void Event_Data();
 

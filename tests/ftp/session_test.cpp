@@ -96,11 +96,15 @@ TEST_F(FtpSession, AnUnaskedReplyNeverAnswersTheNextOperation)
 
 TEST_F(FtpSession, AReportThatRunsTheEventLoopForLongDisturbsNothing)
 {
+    const auto replyHasArrived = [&] {
+        return !session.CommandSocket->TakeLine("no line ends like this") &&
+               !session.CommandSocket->Buffer.isEmpty();
+    };
     QStringList lines;
     const StatusSink dialog(StatusSink::kActivityLog, [&](const QString& line) {
         const QString text = line.mid(Globals::mTIMESTAMP.size());
         if (text.startsWith("RN")) {
-            EXPECT_TRUE(WaitForCommand(text));
+            EXPECT_TRUE(WaitUntil(replyHasArrived));
         }
         clock.Advance(1h);
         lines << text;
@@ -186,6 +190,19 @@ TEST_F(FtpSession, PlainTextAfterTheConsentToTlsIsDroppedAndTheHandshakeTimesOut
     clock.Advance(session.Timeout);
     EXPECT_EQ(Outcome(), kTimedOut);
     EXPECT_THAT(reports->trace, Not(Contains(Has("Forged"))));
+}
+
+TEST_F(FtpSession, AServerThatDeclinesDataProtectionIsStillLoggedOnTo)
+{
+    session.FTPS = true;
+    server.greeting.clear();
+    server.deaf = true;
+    session.Logon();
+    ASSERT_TRUE(WaitUntil([&] { return session.CommandSocket->IsConnected(); }));
+    for (const int code : {220, 234, 200, 534, 230})
+        session.ParseCommandBuffer(code);
+    EXPECT_EQ(Outcome(), kConnected);
+    EXPECT_FALSE(session.DataSocket->Protection);
 }
 
 TEST_F(FtpSession, WithoutTraceTheLogTellsOnlyTheMilestones)

@@ -59,8 +59,9 @@ TEST_F(FtpTransfer, ADownloadNeedsBothTheReplyAndTheClose)
 
     StartDownload("file");
     Deliver("cut short");
-    server.CloseData();
-    ASSERT_TRUE(WaitUntil([&] { return !session.DataSocket->IsBusy(); }));
+    SocketHold(server.Data().socketDescriptor()).FinishSending();
+    ASSERT_TRUE(WaitUntil([&] { return server.Data().state() == QAbstractSocket::UnconnectedState; }))
+        << "the server waits for the client's close before it replies";
     server.Reply("451 Disk error");
     EXPECT_EQ(Outcome(), Refused("451 Disk error"));
     EXPECT_EQ(local.Read("file"), "late data");
@@ -83,6 +84,15 @@ TEST_F(FtpTransfer, OnlyDataKeepsADrainAliveAndThePartialFileCanBeRestarted)
     EXPECT_EQ(RunOn("file", &Session::RestartGetSingleFile), kFileDone);
     EXPECT_EQ(Wire(), "PASV|TYPE I|REST 8|RETR file");
     EXPECT_EQ(local.Read("file"), "one two three");
+}
+
+TEST_F(FtpTransfer, AStalledDrainTimesOutAlthoughAllItsTimePassesWithinReports)
+{
+    StartDownload("file", "226 Done, they say");
+    WaitForNoops();
+    Globals::m_Verbose = true;
+    const StatusSink slowLog(StatusSink::kActivityLog, [&](const QString&) { clock.Advance(1s); });
+    EXPECT_EQ(Outcome(), kTimedOut);
 }
 
 TEST_F(FtpTransfer, AResetIsNoCloseAndLeavesNothingToTheNextTransfer)

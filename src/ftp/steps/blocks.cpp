@@ -220,7 +220,7 @@ Steps NextActivePort()
         s.NextDataPort();
         return Flow::Next();
     };
-    return {{.when = IsActive, .then = advance}};
+    return OnlyWhen(IsActive, Do(advance));
 }
 
 Step::Action OpenQueuedFile(FTPDataSocket::Job job)
@@ -247,15 +247,10 @@ Steps Transfer(const QString& name, const Step::Request& command, const QList<in
 
 Steps Drain(const QString& name, const Text& status)
 {
-    return Local(name) + Steps{{.name = name,
-                                .when = IsMovingData,
-                                .send =
-                                    [=](Session& s) {
-                                        return FTPCommand{"FORCENOOP", status(s)};
-                                    },
-                                .accept = Codes({200}),
-                                .then = [](Session&) { return Flow::Repeat(); },
-                                .rearmsTimer = false}};
+    const auto noop = [=](Session& s) { return FTPCommand{"FORCENOOP", status(s)}; };
+    Steps exchange = Ask(name, noop, Codes({200}), [](Session&) { return Flow::Repeat(); });
+    exchange.front().rearmsTimer = false;
+    return Local(name) + OnlyWhen(IsMovingData, exchange);
 }
 
 Steps AwaitData()
