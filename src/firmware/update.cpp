@@ -40,9 +40,9 @@ std::optional<FirmwareServer> ConfiguredServer(const VORAEasyPrefs& prefs)
     if (url.isValid() && !url.host().isEmpty() && url.userInfo().isEmpty())
         return FirmwareServer{url, prefs.GetPrefString("FTPPassword", "anonymous@")};
 
-    Globals::SetStatusText("No firmware server is set. Quit, and fill in the line below " +
-                           Quoted(kServerPreference) + " with host or host:port in the file\n" +
-                           prefs.Path());
+    Globals::SetStatusText(
+        "No firmware server is set.\nQuit, and write host or host:port on the line below " +
+        Quoted(kServerPreference) + " in the file\n" + prefs.Path());
     return std::nullopt;
 }
 
