@@ -12,6 +12,7 @@ public:
     void StartOnce(Millis delay);
     void StartRepeating(Millis period);
     void Stop() { m_alarm.reset(); }
+    bool IsRunning() const { return m_alarm != nullptr; }
 
 private:
     Q_DISABLE_COPY_MOVE(Timer)
