@@ -10,6 +10,9 @@ DataLink::DataLink(std::function<void()> onEvent) : m_event(std::move(onEvent))
 {
     setProxy(QNetworkProxy::NoProxy);
     m_socket.setProxy(QNetworkProxy::NoProxy);
+    // Nothing is read before the 150, which may wait behind a report for as long as a dialog is open.
+    constexpr qint64 kMostUnreadBytes = 8 << 20;
+    m_socket.setReadBufferSize(kMostUnreadBytes);
     connect(&m_socket, &QSslSocket::connected, &m_event, [this] { Event_Connected(); });
     connect(&m_socket, &QSslSocket::errorOccurred, &m_event, [this](auto error) { Event_Error(error); });
     connect(&m_socket, &QSslSocket::encrypted, &m_event, [this] {

@@ -44,6 +44,8 @@ public:
     Failure Poll();
     /// True from Begin until all has been sent, or received up to the server's close.
     bool IsBusy() const { return m_stage == kRequested || m_stage == kMoving; }
+    /// True once the server has accepted the transfer command.
+    bool HasBegun() const { return m_stage == kMoving || m_stage == kFinished; }
     /// Both sides have finished: a downloaded file takes its place.
     Failure Commit();
     /// Forgets link and job. A download that was not committed has failed.

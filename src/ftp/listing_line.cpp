@@ -103,8 +103,8 @@ FTPParsedDirListLineClass ParseDirListLine(const QString& line)
 
 bool BeginsLikeEntry(const QString& line)
 {
-    static const QRegularExpression kMode("^[-dl][-rwxsStT]{9}");
-    return kMode.match(line).hasMatch();
+    static const QRegularExpression kModeOrDate(R"(^([-dl][-rwxsStT]{9}|\d+[-/.]\d+))");
+    return kModeOrDate.match(line).hasMatch();
 }
 
 QString Squeeze(QString text, QStringView characters)

@@ -22,7 +22,7 @@ struct FTPParsedDirListLineClass {
 /// Reads a line in the form of `ls -l` or in the DOS form.
 FTPParsedDirListLineClass ParseDirListLine(const QString& line);
 
-/// True when a line begins as `ls -l` begins that of a file, a directory or a link.
+/// True when a line begins as `ls -l` begins that of a file, a directory or a link, or with a date.
 bool BeginsLikeEntry(const QString& line);
 
 /// Reduces every run of one of the characters to a single one.

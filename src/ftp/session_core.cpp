@@ -133,9 +133,7 @@ void FTPSessionCore::Dispatch(const Reply& reply)
     if (!m_running)
         return;
     const Step& step = CurrentStep();
-    if (step.answersAll && step.answersAll(reply))
-        CommandSocket->Replies.Settle();
-    else if (reply.late)
+    if (reply.late && !(step.takesLate && step.takesLate(reply)))
         return;
     LastReply = reply;
     Follow(step.accept(reply) ? Act() : Flow::Reject());

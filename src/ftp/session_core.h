@@ -17,6 +17,7 @@ namespace zmr {
 ///
 /// A report runs the event loop, where anything may happen to the session. So reports are queued, and are
 /// delivered in their order once the session is at rest, and the server's replies wait meanwhile.
+/// Hence code that runs within a report must not wait for an operation of the same session.
 /// A session may be destroyed at any time, within a report too, and reports nothing from then on.
 class FTPSessionCore : public FTPSettings {
 public:

@@ -55,7 +55,7 @@ struct Step {
     QChar errorLineEnd = u'\n'; ///< follows the reply in the error text
     bool rearmsTimer = true;    ///< false: its command and reply are no sign of progress
     bool awaitsData = false;    ///< it ends when the data connection has finished
-    ReplyTest answersAll;       ///< such a reply is this row's, even while earlier ones are owed
+    ReplyTest takesLate;        ///< such a reply reaches this row even while earlier ones are owed
 };
 
 using Steps = QList<Step>;

@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace zmr {
@@ -31,9 +32,11 @@ Failure Walk(const QString& path, QStringList openFolders, UploadList& list)
         return std::nullopt;
     }
 
-    if (openFolders.contains(item.canonicalFilePath()))
+    // A link to an open folder, or to one above it, leads round in a circle.
+    const QString folder = JoinPath(item.canonicalFilePath(), "");
+    if (std::ranges::any_of(openFolders, [&](const QString& open) { return open.startsWith(folder); }))
         return std::nullopt;
-    openFolders << item.canonicalFilePath();
+    openFolders << folder;
     const std::optional<QStringList> names = NamesIn(item);
     if (!names)
         return MissingPathFailure(path);

@@ -64,6 +64,7 @@ TEST(FtpUploadList, FollowsLinksButNoCycleAndStopsAtABrokenOne)
     folder.Write("top/empty", "");
     QFile::link("../other", folder.Path("top/link"));
     QFile::link("../top", folder.Path("other/back"));
+    QFile::link("..", folder.Path("top/up"));
 
     UploadList list;
     EXPECT_EQ(GetFiles(folder.Path("top/"), list), std::nullopt);

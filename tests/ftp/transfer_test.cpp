@@ -161,7 +161,7 @@ TEST_F(FtpTransfer, AFailedWriteOrRenameIsAnError)
 TEST_F(FtpTransfer, AnAbortEndsTheTransferAndKeepsTheSessionInStep)
 {
     for (const char* replies : {"426 Cut\r\n226 Closed", "226 Complete\r\n226 Closed", "426 Cut\r\n225 Idle",
-                                "225 Only one", "226 ABORTED, only one"}) {
+                                "225 Only one", "226 ABOR successful, only one"}) {
         SCOPED_TRACE(replies);
         StartDownload("file");
         server.Answer("ABOR", replies);
@@ -171,6 +171,18 @@ TEST_F(FtpTransfer, AnAbortEndsTheTransferAndKeepsTheSessionInStep)
                   "Error: GetSingleFile was interrupted by AbortTransfer. AND " + Ok("Transfer Aborted"));
         EXPECT_EQ(Run(&Session::ChangeDir), kChanged);
     }
+
+    // The second reply comes late, and must not pass for the next operation's.
+    StartDownload("file");
+    server.Answer("ABOR", "226 Transfer aborted");
+    server.Answer("NOOP", "226 ABOR successful\r\n200 Nothing");
+    server.Answer("DELE", "550 No");
+    session.AbortTransfer();
+    ASSERT_TRUE(WaitUntil([&] { return reports->outcomes.size() == 2; }));
+    EXPECT_THAT(Outcome(), Has(Ok("Transfer Aborted")));
+    EXPECT_TRUE(reports->trace.contains("226 ABOR successful"));
+    EXPECT_EQ(Run([](Session& s) { s.DirectCommand("DELE x"); }), Refused("550 No"));
+
     server.Answer("ABOR", "426 Cut\r\n226 Closed");
     EXPECT_EQ(Run(&Session::AbortTransfer), Ok("Transfer Aborted"));
 }

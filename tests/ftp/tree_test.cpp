@@ -48,11 +48,19 @@ TEST_F(FtpTree, TheWalkWaitsForAListingThatItsReplyHasOvertaken)
     EXPECT_EQ(Wire(), "PASV|PWD|LIST -a|DELE /a/late|CDUP|RMD /a");
 }
 
+TEST_F(FtpTree, ALinkThatBreaksOffIsNotSkipped)
+{
+    server.listings["/a"] = "lrwxrwxrwx 1 u g 1 Jan 15 12:34 link -> x";
+    server.Answer("RETR", "150 Here\r\n550 Read error");
+    EXPECT_EQ(Walk(&Session::GetDir), Refused("550 Read error"));
+}
+
 TEST_F(FtpTree, AnEntryWithoutAUsableNameEndsTheWalk)
 {
     const QList<QByteArray> lines{kFile + "../escape",
                                   kFile + "..",
                                   kFile,
+                                  "2024-01-15  12:34  1234 a.txt",
                                   kFolder + "/etc",
                                   kFile + QByteArray("a\0b", 3),
                                   "-rw-r--r-- 1 u g 1 2024-01-15 12:34 strange date"};

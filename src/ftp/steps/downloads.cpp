@@ -84,7 +84,7 @@ QString ListedFilePath(const Session& s)
 /// A link that leads to a directory, or nowhere, cannot be retrieved.
 Flow SkipRefusedLink(Session& s)
 {
-    if (!CurrentNode(s).IsLink(TransferName(s)))
+    if (!CurrentNode(s).IsLink(TransferName(s)) || s.DataSocket->HasBegun())
         return Flow::Reject();
     s.ReportStatus("Skipped link " + ListedFilePath(s));
     s.DataSocket->Close();

@@ -34,19 +34,27 @@ Steps AskSystem(const QString& name, const Step::Request& command, int code)
     return OpenLink() + Local("NEXT") + Ask(name, command, Codes({125, 150, code}), wait);
 }
 
-/// The transfer is answered first, with 426 or 226, and then ABOR. But some servers give a single reply
-/// to both, which can be told by its code or its text.
+/// The transfer is answered first, with 426 or 226, and then ABOR; but some servers give a single reply to
+/// both. When a reply could be either, the answer to a NOOP shows where they end.
 Steps Abort()
 {
+    const auto closed = [](Session& s) { return s.LastReply.code == 426 ? Flow::Stay() : Flow::Next(); };
+    const auto settled = [](Session& s) {
+        if (s.LastReply.code != 200)
+            return Flow::Stay();
+        s.CommandSocket->Replies.Settle();
+        return Flow::Next();
+    };
+    const QString status = "Aborting File Transfer";
     return {{.name = "ABORT",
-             .send = Fixed("ABOR", "Aborting File Transfer"),
+             .send = Fixed("ABOR", status),
              .accept = Codes({225, 226, 426}),
-             .then = [](Session& s) { return s.LastReply.code == 426 ? Flow::Stay() : Flow::Next(); },
-             .answersAll =
-                 [](const Reply& reply) {
-                     return reply.code == 225 ||
-                            (reply.code == 226 && reply.line.contains(u"Abort", Qt::CaseInsensitive));
-                 }}};
+             .then = closed,
+             .takesLate = Codes({225, 226})},
+            {.when = [](const Session& s) { return s.LastReply.late; },
+             .send = Fixed("FORCENOOP", status),
+             .accept = Codes({200, 225, 226}),
+             .then = settled}};
 }
 
 FTPOperation Row(const QString& type, const QString& success, const Steps& work)
