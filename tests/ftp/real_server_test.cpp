@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Ftp, RealServer,
 
 TEST_P(RealServer, ListsAndDownloadsOnAnOpenSession)
 {
-    const Tree files{{"big.hex", Noise(3'000'000)}, {"empty", ""}, {"notes.rtf", "new"}};
+    const Tree files{{"big.hex", Noise(12'000'000)}, {"empty", ""}, {"notes.rtf", "new"}};
     WriteTree(remote, "ZMR/firmware/", files);
     local.Write("notes.rtf", "old and longer");
 
