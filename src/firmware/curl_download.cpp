@@ -1,7 +1,6 @@
 #include "firmware/curl_download.h"
 
 #include "ftp/status.h"
-#include "platform/text.h"
 #include "shell/globals.h"
 
 namespace zmr {
@@ -46,7 +45,7 @@ bool CurlDownload::Fetch(const QString& name, const QString& folder)
 {
     const bool arrived = RunCurl({"-v", "-o", "./" + name}, name, folder).exitStatus == 0;
     if (arrived)
-        SetStatusText("Copied " + Quoted(name) + " from Varnholt");
+        SetStatusText(CopiedText(name));
     return arrived;
 }
 
@@ -57,8 +56,8 @@ void CurlDownload::MyShell_DataAvailable(const QString& line)
         return;
     SetStatusText(text, Globals::kTraceOnly);
     if (text.contains(u"connected", Qt::CaseInsensitive) && !std::exchange(bConnected, true)) {
-        SetStatusText("Connected to Varnholt server.");
-        SetStatusText("Copying files to " + Quoted(Globals::m_FolderPath));
+        SetStatusText(FTPSuccess::kConnected);
+        SetStatusText(CopyingText());
     }
 }
 

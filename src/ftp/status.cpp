@@ -23,7 +23,7 @@ void FTPStatusClass::Successful_FTP(const QString& message)
 {
     Globals::FTPDone = true;
     if (SameText(message, FTPSuccess::kFileTransferred))
-        SetStatusText("Copied " + Quoted(Globals::FTPFile) + " from Varnholt");
+        SetStatusText(CopiedText(Globals::FTPFile));
     else
         SetStatusText(message, SameText(message, FTPSuccess::kConnected) ? kAlways : kTraceOnly);
 }
@@ -34,7 +34,7 @@ void FTPStatusClass::Response_FTP(const QString& line)
         Globals::UpdateTimeStamp();
     } else if (StartsWithText(line, u"RETR") && !Globals::mRETR) {
         Globals::mRETR = true;
-        SetStatusText("Copying files to " + Quoted(Globals::m_FolderPath));
+        SetStatusText(CopyingText());
     } else {
         SetStatusText(line, kTraceOnly);
     }
@@ -65,6 +65,16 @@ bool SuccessfulMessage(const QString& message)
                                     kTreeDeleted,    kDirectoryChanged, kDirectoryCreated, kDirectoryRemoved,
                                     kDirectoryNamed, kSystemDescribed};
     return kTexts.contains(message, Qt::CaseInsensitive);
+}
+
+QString CopyingText()
+{
+    return "Copying files to " + Quoted(Globals::m_FolderPath);
+}
+
+QString CopiedText(const QString& name)
+{
+    return "Copied " + Quoted(name) + " from Varnholt";
 }
 
 QString ConnectingText(const QString& server)

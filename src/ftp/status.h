@@ -49,5 +49,8 @@ bool SuccessfulMessage(const QString& message);
 
 /// The status text with which a logon begins.
 QString ConnectingText(const QString& server);
+/// The log lines that begin a download run, and that end each of its files.
+QString CopyingText();
+QString CopiedText(const QString& name);
 
 } // namespace zmr
