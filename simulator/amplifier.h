@@ -42,7 +42,7 @@ public:
     bool operate = false;
     int fault = 0;
     int resets = 0;
-    int polls = 0; ///< how often the supply voltage was asked for
+    int polls = 0;                     ///< how often the supply voltage was asked for
     std::array<std::string, 2> eeprom; ///< pages of 256 bytes
     std::string flash;
     Cues cues;
