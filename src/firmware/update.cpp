@@ -8,23 +8,14 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include <filesystem>
-
 namespace zmr {
 namespace {
-
-bool MoveFile(const QString& from, const QString& to)
-{
-    std::error_code error;
-    std::filesystem::rename(QFileInfo(from).filesystemFilePath(), QFileInfo(to).filesystemFilePath(), error);
-    return !error;
-}
 
 bool Store(const QString& name, const QString& folder, const FetchFile& fetch)
 {
     const QTemporaryDir staging(folder + ".incoming-XXXXXX");
     const bool stored = staging.isValid() && fetch(name, AsFolderPath(staging.path())) &&
-                        MoveFile(staging.filePath(name), folder + name);
+                        MoveFileOver(staging.filePath(name), folder + name);
     if (!stored)
         Globals::SetStatusText("Unable to copy file " + Quoted(name));
     return stored;

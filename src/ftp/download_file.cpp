@@ -1,11 +1,10 @@
 #include "ftp/download_file.h"
 
 #include "ftp/paths.h"
+#include "platform/folders.h"
 
 #include <QFileInfo>
 #include <QRandomGenerator>
-
-#include <filesystem>
 
 namespace zmr {
 
@@ -41,12 +40,10 @@ bool DownloadFile::Commit()
     if (m_pendingPath.isEmpty())
         return true;
 
-    std::error_code error;
-    std::filesystem::rename(m_file.filesystemFileName(), QFileInfo(m_pendingPath).filesystemFilePath(),
-                            error);
-    if (!error)
-        m_pendingPath.clear();
-    return !error;
+    if (!MoveFileOver(m_file.fileName(), m_pendingPath))
+        return false;
+    m_pendingPath.clear();
+    return true;
 }
 
 void DownloadFile::KeepPartial()

@@ -1,5 +1,7 @@
 #include "ftp/session_core.h"
 
+#include "platform/text.h"
+
 #include <QPointer>
 
 #include <algorithm>
@@ -187,7 +189,7 @@ Flow FTPSessionCore::EnterStep()
 Flow FTPSessionCore::NextFTPStep(const Step& step, const FTPCommand& command)
 {
     // The trace tells a NOOP that goes to the server from a local one by this name.
-    const bool isNoop = command.text.compare(u"FORCENOOP", Qt::CaseInsensitive) == 0;
+    const bool isNoop = SameText(command.text, u"FORCENOOP");
     const std::optional<QByteArray> bytes = EncodeCommand(isNoop ? "NOOP" : command.text, ServerTextEncoding);
     if (!bytes)
         return Flow::Fail("Error: This command cannot be sent: " + MaskPassword(command.text).simplified());

@@ -6,6 +6,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <filesystem>
+
 namespace zmr {
 namespace {
 
@@ -69,6 +71,13 @@ bool CommitFile(QSaveFile& file)
 {
     // The flush makes a full disk show before the rename, which commit() alone does not promise.
     return file.flush() && file.commit();
+}
+
+bool MoveFileOver(const QString& from, const QString& to)
+{
+    std::error_code error;
+    std::filesystem::rename(QFileInfo(from).filesystemFilePath(), QFileInfo(to).filesystemFilePath(), error);
+    return !error;
 }
 
 } // namespace zmr

@@ -30,5 +30,7 @@ std::optional<QByteArray> ReadWholeFile(const QString& path);
 bool ReplaceFile(const QString& path, const QByteArray& content);
 /// The last step of the same for a file that was written piece by piece.
 bool CommitFile(QSaveFile& file);
+/// Renames a file, in one step, over whatever file is at `to`; QFile::rename would refuse that.
+bool MoveFileOver(const QString& from, const QString& to);
 
 } // namespace zmr

@@ -2,6 +2,7 @@
 
 #include "help/help_hooks.h"
 #include "help/viewer/shades.h"
+#include "platform/input.h"
 #include "platform/layout.h"
 #include "platform/text.h"
 
@@ -258,7 +259,7 @@ bool RozUvuzViewer::event(QEvent* event)
 
 void RozUvuzViewer::Event_KeyDown(const QKeyEvent& key)
 {
-    if (key.key() == Qt::Key_W && key.modifiers().testFlag(Qt::ControlModifier))
+    if (CommandKey(key) == Qt::Key_W)
         close();
 }
 
