@@ -163,6 +163,16 @@ TEST_F(Config, AcceptsOtherLetterCaseAndLineEndsAndAMatchingSerialNumber)
     EXPECT_EQ(amplifier.eeprom[0].substr(0, 224), std::string(224, '\x5A'));
 }
 
+TEST_F(Config, InAdvancedModeAnotherSerialNumberIsTheUsersChoice)
+{
+    Globals::m_AdvancedMode = true;
+    const QByteArray file = Sealed(QByteArrayList{"Y6 Serial Number = 01235"} + other);
+    EXPECT_FALSE(Restore(file));
+    EXPECT_EQ(port.written, "");
+    desktop.answersYes = true;
+    EXPECT_TRUE(Restore(file));
+}
+
 TEST_F(Config, AFileThatChangesBetweenThePassesSendsNothing)
 {
     const StatusSink meddler(StatusSink::kActivityLog, [&](const QString&) {
