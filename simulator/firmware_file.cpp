@@ -14,12 +14,12 @@ std::string Word(size_t value)
     return {static_cast<char>(value >> 8), static_cast<char>(value)};
 }
 
-std::string Record(size_t address, char type, const std::string& data)
+} // namespace
+
+std::string IntelHexRecord(size_t address, char type, const std::string& data)
 {
     return ':' + ToCheckedHex(static_cast<char>(data.size()) + Word(address) + type + data) + "\r\n";
 }
-
-} // namespace
 
 std::string MakeFirmware(const std::string& version, size_t size)
 {
@@ -41,10 +41,10 @@ std::string ToIntelHex(const std::string& firmware)
     for (size_t offset = 0; offset < firmware.size(); offset += kRecordSize) {
         const size_t address = kFirmwareStart + offset;
         if (address % 0x10000 == 0)
-            file += Record(0, 4, Word(address >> 16));
-        file += Record(address, 0, firmware.substr(offset, kRecordSize));
+            file += IntelHexRecord(0, 4, Word(address >> 16));
+        file += IntelHexRecord(address, 0, firmware.substr(offset, kRecordSize));
     }
-    return file + Record(0, 1, {});
+    return file + IntelHexRecord(0, 1, {});
 }
 
 std::string VersionIn(const std::string& flash)

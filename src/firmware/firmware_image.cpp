@@ -5,6 +5,8 @@
 
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace zmr {
 namespace {
 
@@ -72,6 +74,24 @@ std::optional<Refusal> GroupIntoBlocks(const std::vector<DataRecord>& records,
     return CheckUnsent(block, "the last block is not full");
 }
 
+/// Each block must land inside the firmware, and on flash that no other block writes: flash written twice
+/// without an erase holds neither value.
+std::optional<Refusal> CheckPlaces(const std::vector<DataRecord>& blocks)
+{
+    std::vector<quint32> starts;
+    for (const DataRecord& block : blocks) {
+        if (block.address + kBlockDataSize > kFirmwareEnd)
+            return Refuse("a block runs past the end of the firmware", block.address);
+        starts.push_back(block.address);
+    }
+    std::ranges::sort(starts);
+    const auto overlap = std::ranges::adjacent_find(
+        starts, [](quint32 start, quint32 next) { return next < start + kBlockDataSize; });
+    if (overlap != starts.end())
+        return Refuse("two blocks cover the same bytes", *std::next(overlap));
+    return std::nullopt;
+}
+
 quint16 WordAt(const QByteArray& data, qsizetype offset)
 {
     return qFromBigEndian<quint16>(data.constData() + offset);
@@ -96,6 +116,8 @@ std::variant<FirmwareImage, Refusal> BuildFirmwareImage(const std::vector<DataRe
 {
     std::vector<DataRecord> blocks;
     if (auto refusal = GroupIntoBlocks(records, blocks))
+        return *refusal;
+    if (auto refusal = CheckPlaces(blocks))
         return *refusal;
 
     FirmwareImage image;

@@ -28,6 +28,23 @@ Records FirstBlock(const QByteArray& start)
     return records;
 }
 
+/// Builds an image that must be accepted, and checks that each block lands inside the firmware on flash
+/// that no other block writes.
+FirmwareImage Accepted(const Records& records)
+{
+    auto image = std::get<FirmwareImage>(BuildFirmwareImage(records));
+    std::vector<quint32> starts;
+    for (const FirmwareBlock& block : image.blocks) {
+        EXPECT_GE(block.address, kFirmwareStart);
+        EXPECT_LE(block.address + 64, kFirmwareEnd);
+        starts.push_back(block.address);
+    }
+    std::ranges::sort(starts);
+    for (size_t i = 1; i < starts.size(); ++i)
+        EXPECT_GE(starts[i], starts[i - 1] + 64) << "two blocks share a byte";
+    return image;
+}
+
 QByteArray Wire(const QByteArray& startDigits, const QByteArray& endDigits)
 {
     return QByteArray::fromHex(startDigits.leftJustified(128, '0') + endDigits);
@@ -35,9 +52,9 @@ QByteArray Wire(const QByteArray& startDigits, const QByteArray& endDigits)
 
 TEST(FirmwareImage, FramesBlocksAndPassesOverWhatIsNotFirmware)
 {
-    const auto image = std::get<FirmwareImage>(BuildFirmwareImage(
-        Span(0x7C0, 4, 1) + FirstBlock("\x12\x34") + Span(0x900, 1, '\xFF', 8) + Span(0x1FD40, 4) +
-        Span(0x1FD80, 4, 1) + Span(0x1000, 3, '\xFF') + Span(0x300000, 1, 1, 14)));
+    const auto image =
+        Accepted(Span(0x7C0, 4, 1) + FirstBlock("\x12\x34") + Span(0x900, 1, '\xFF', 8) + Span(0x1FD40, 4) +
+                 Span(0x1FD80, 4, 1) + Span(0x1000, 3, '\xFF') + Span(0x300000, 1, 1, 14));
     ASSERT_EQ(image.blocks.size(), 2);
     EXPECT_EQ(image.blocks[0].bytes, Wire("1234", "000800B2"));
     EXPECT_EQ(image.blocks[1].bytes, Wire("", "40FD01C2"));
@@ -48,8 +65,7 @@ TEST(FirmwareImage, FramesBlocksAndPassesOverWhatIsNotFirmware)
 TEST(FirmwareImage, ComputesAMissingChecksumWord)
 {
     // The words add up to 0x1234 + 32 * 0x8080, which is 0x2234 in 16 bits.
-    const auto image = std::get<FirmwareImage>(
-        BuildFirmwareImage(FirstBlock(QByteArray::fromHex("00001234")) + Span(0x840, 4, '\x80')));
+    const auto image = Accepted(FirstBlock(QByteArray::fromHex("00001234")) + Span(0x840, 4, '\x80'));
     EXPECT_EQ(image.blocks[0].bytes, Wire("AA001234", "00080008"));
     EXPECT_EQ(image.finalBlock.bytes, Wire("DDCC1234", "00080207"));
 }
@@ -66,6 +82,9 @@ TEST(FirmwareImage, RefusesWhatWouldGiveAWrongImage)
         {good + Span(0x840, 1, '\xFF') + Span(0x850, 1), "last block is not full at address x850"},
         {Span(0x7F8, 1) + good, "begins outside the firmware at address x800"},
         {good + Span(0x20000, 1) + Span(0x840, 4), "follows the end of the firmware at address x840"},
+        {good + Span(0x1FD4F, 4), "runs past the end of the firmware at address x1FD4F"},
+        {good + Span(0x840, 4) + Span(0x840, 4), "cover the same bytes at address x840"},
+        {good + Span(0x838, 4), "cover the same bytes at address x838"},
         {Span(0x800, 4), "ZMR checksum error"},
     };
     for (const auto& [records, reason] : cases) {

@@ -142,10 +142,24 @@ TEST_F(Loader, ABadFileNeverReachesTheAmplifier)
 {
     const QByteArray file = FirmwareFile("02.16");
     constexpr int kLine = 45;
-    for (const QByteArray& bad :
-         {file.left(8 * kLine - 2), file.mid(4 * kLine), QByteArray(file).remove(kLine, kLine)}) {
+    const QByteArray end = QByteArray::fromStdString(sim::IntelHexRecord(0, 1, {}));
+    QByteArray pastTheEnd = QByteArray::fromStdString(sim::IntelHexRecord(0, 4, {"\x00\x01", 2}));
+    for (const int address : {0xFD4F, 0xFD5F, 0xFD6F, 0xFD7F})
+        pastTheEnd += QByteArray::fromStdString(sim::IntelHexRecord(address, 0, std::string(16, 'x')));
+    const std::pair<QByteArray, QString> cases[] = {
+        {file.left(8 * kLine - 2), "Verification of ZMR firmware file \"ZMR700FP0216.hex\" failed"},
+        {file.mid(4 * kLine), "ZMR firmware file refused: there is no block at address x800"},
+        {QByteArray(file).remove(kLine, kLine), "ZMR firmware file refused: the records of a block are not "
+                                                "contiguous at address x820"},
+        {QByteArray(file).insert(8 * kLine, file.mid(4 * kLine, 4 * kLine)),
+         "ZMR firmware file refused: two blocks cover the same bytes at address x840"},
+        {file.chopped(end.size()) + pastTheEnd + end,
+         "ZMR firmware file refused: a block runs past the end of the firmware at address x1FD4F"},
+    };
+    for (const auto& [bad, reason] : cases) {
         folder.Write(kName, bad);
         EXPECT_FALSE(Load());
+        EXPECT_THAT(log.lines, testing::Contains(reason));
         EXPECT_EQ(log.lines.last(), kPowerCycle);
     }
     QFile::remove(folder.Path(kName));
