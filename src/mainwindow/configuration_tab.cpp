@@ -34,10 +34,10 @@ void Window1::EnableConfigurationTab(bool enabled)
         button->setEnabled(enabled);
 }
 
-/// Entering the tab enables its buttons also for a device that was refused, or is new on the port.
+/// A device that is new on the port is asked first.
 bool Window1::MayWriteMemory()
 {
-    return m_deviceConfirmed || !RefuseOtherDevice();
+    return m_device == Device::kConfirmed || (!DeviceRefused() && !RefuseOtherDevice());
 }
 
 void Window1::SaveConfig_Action()

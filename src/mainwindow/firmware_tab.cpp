@@ -109,7 +109,7 @@ void Window1::Checklocalfiles()
     hmcuVersion = newest ? newest->version : QString();
     VersionedFilename::m_mstrPath = newest ? newest->name : kNoFirmwareFile;
     MCUavailableText->setText(newest ? FormatVersion(LeadingNumber(hmcuVersion)) : "Missing");
-    SendZMRButton->setEnabled(newest.has_value());
+    SendZMRButton->setEnabled(newest.has_value() && !DeviceRefused());
 }
 
 void Window1::CheckNewVersion()

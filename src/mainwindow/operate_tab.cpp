@@ -90,7 +90,10 @@ void Window1::CreateOperateTab(Layout& layout)
                       {OperStby, OnOff, CurrentFault, PAVoltage, PACurrent, Temperature, Band, Power, SWR});
     SetFocusOrder(focusOrder);
 
-    connect(ClearCurrentFaultButton, &QPushButton::clicked, this, [this] { Commands::ClearFault(*Serial1); });
+    connect(ClearCurrentFaultButton, &QPushButton::clicked, this, [this] {
+        if (!DeviceRefused())
+            Commands::ClearFault(*Serial1);
+    });
     OnClick(OperStby, &Window1::OperStby_Action);
     OnClick(OnOff, &Window1::OnOff_Action);
 }
@@ -101,7 +104,8 @@ void Window1::StartPolling()
     if (Globals::m_TabPanel != kOperateTab)
         return;
     // Without a port the last readings must not pass for live ones, nor "OFF" seem to have worked.
-    const bool reachable = Serial1->IsOpen() && Globals::m_FirmwareStatus != FirmwareStatus::Unknown;
+    const bool reachable =
+        Serial1->IsOpen() && !DeviceRefused() && Globals::m_FirmwareStatus != FirmwareStatus::Unknown;
     const bool running = reachable && Globals::m_FirmwareStatus == FirmwareStatus::Main;
     EnableControls(running);
     OnOff->setEnabled(reachable);
@@ -113,7 +117,7 @@ void Window1::StartPolling()
 
 void Window1::Timer1_Action()
 {
-    if (!m_portTaken)
+    if (!m_portTaken && !DeviceRefused())
         Commands::Poll(*Serial1);
 }
 
@@ -161,17 +165,23 @@ void Window1::ShowBand(int band)
 
 void Window1::BandSelected_Action(int band)
 {
+    if (DeviceRefused())
+        return;
     Commands::SelectBand(*Serial1, band);
     ShowBand(band);
 }
 
 void Window1::OperStby_Action()
 {
+    if (DeviceRefused())
+        return;
     Commands::SetOperate(*Serial1, OperStby->text() == "Operate");
 }
 
 void Window1::OnOff_Action()
 {
+    if (DeviceRefused())
+        return;
     const QScopedValueRollback switching(mStartup, true);
     if (OnOff->text() == "OFF")
         Commands::SwitchOff(*Serial1);

@@ -69,7 +69,9 @@ void Window1::SerialPortMenu_Change()
     if (mStartup)
         return;
     m_Port = SerialPortMenu->currentIndex();
-    m_deviceConfirmed = false;
+    // A refusal holds until an identification finds the amplifier on the new port.
+    if (m_device == Device::kConfirmed)
+        m_device = Device::kUnasked;
     Serial1->Close();
     if (m_Port < 0)
         return;
@@ -114,13 +116,16 @@ void Window1::CheckZMRVersion()
         ShowIdentity();
 }
 
-/// When what answers like the main firmware is another device, says so and locks the amplifier's controls.
+/// When what answers like the main firmware is another device, says so and locks the amplifier's controls
+/// until an identification finds the amplifier again.
 bool Window1::RefuseOtherDevice()
 {
+    if (Globals::m_FirmwareStatus == FirmwareStatus::Bootloader && DeviceRefused())
+        m_device = Device::kUnasked; // only the amplifier's own boot loader answers so
     if (Globals::m_FirmwareStatus != FirmwareStatus::Main)
         return false;
-    m_deviceConfirmed = RadioState::isZMR700(*Serial1);
-    if (m_deviceConfirmed)
+    m_device = RadioState::isZMR700(*Serial1) ? Device::kConfirmed : Device::kRefused;
+    if (!DeviceRefused())
         return false;
     UIElementsEnable(false);
     MCUinstalledText->setText(kBadVersion);

@@ -71,6 +71,8 @@ bool Window1::TesterField_KeyDown(const QKeyEvent& event)
     const bool semicolon = event.text() == ";";
     if (!semicolon && !IsReturnOrEnter(event))
         return false;
+    if (DeviceRefused())
+        return true;
     const QString command = TesterField->text() + (semicolon ? ";" : "");
     TesterTermField->Echo(command);
     Serial1->Write(command.trimmed().toUtf8());
@@ -81,7 +83,7 @@ bool Window1::TesterField_KeyDown(const QKeyEvent& event)
 void Window1::ProcessCommandMacro(int index)
 {
     const QString& command = mCommandMacroCommandText[index];
-    if (command.isEmpty())
+    if (command.isEmpty() || DeviceRefused())
         return;
     TesterTermField->Echo(command);
     Serial1->Write(command.toUtf8());

@@ -79,8 +79,8 @@ void Window1::TabPanel1_Change()
     Globals::m_TabPanel = TabPanel1->currentIndex();
     Timer1.Stop();
 
-    const bool running = Globals::m_FirmwareStatus == FirmwareStatus::Main;
-    const bool answers = Globals::m_FirmwareStatus != FirmwareStatus::Unknown;
+    const bool running = !DeviceRefused() && Globals::m_FirmwareStatus == FirmwareStatus::Main;
+    const bool answers = !DeviceRefused() && Globals::m_FirmwareStatus != FirmwareStatus::Unknown;
     switch (Globals::m_TabPanel) {
     case kFirmwareTab:
         SendZMRButton->setEnabled(answers);
@@ -109,7 +109,10 @@ void Window1::Serial1_DataAvailable()
     if (mStartup || m_portTaken)
         return;
     if (Globals::m_TabPanel == kOperateTab) {
-        Globals::m_ZMRdata += Serial1->ReadAll();
+        const QByteArray input = Serial1->ReadAll();
+        if (DeviceRefused())
+            return; // what another device says is no reading
+        Globals::m_ZMRdata += input;
         processZMRdata();
     } else if (Globals::m_TabPanel == kTesterTab) {
         TesterTermField->ShowReceived(Serial1->ReadAll());

@@ -122,6 +122,7 @@ private:
     void TestCommunications_Action();
     void CheckZMRVersion();
     bool RefuseOtherDevice();
+    bool DeviceRefused() const { return m_device == Device::kRefused; }
     QString VersionReport(const QString& speedFormat) const;
     static QString StateReport(const QString& ifRunning);
     void ReportState(const QString& report);
@@ -186,8 +187,12 @@ private:
     std::vector<QWidget*> m_liveControls;
     StatusSink m_statusSink{StatusSink::kActivityLog, [this](const QString& line) { SetStatus(line); }};
 
-    bool m_deviceConfirmed = false; ///< the device on this port has passed RefuseOtherDevice
-    bool m_portTaken = false;       ///< a load or a memory tool has the port to itself
+    /// What the device on the port answered when asked whether it is the amplifier. A refused device stays
+    /// refused until an identification finds the amplifier: nothing that the user or the poll starts reaches
+    /// it.
+    enum class Device { kUnasked, kConfirmed, kRefused };
+    Device m_device = Device::kUnasked;
+    bool m_portTaken = false; ///< a load or a memory tool has the port to itself
     bool m_quitWanted = false;
     Timer m_closeAgain{[this] { close(); }};
 };

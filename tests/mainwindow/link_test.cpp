@@ -71,14 +71,39 @@ TEST_F(Link, AnotherDeviceLocksTheControls)
          {window->SendZMRButton, window->OnOff, window->RestoreConfig, window->ClearButton})
         EXPECT_FALSE(control->isEnabled());
 
-    // Entering the tab enables its buttons again, but they write nothing into that device.
-    for (QPushButton* button : {window->RestoreConfig, window->EditBannerButton}) {
-        ShowTab(kPortTab);
-        ShowTab(kConfigurationTab);
+    // No tab brings its controls back, and nothing reaches that device, not even a choice of the same port.
+    port->written.clear();
+    QTest::keyClick(window->SerialPortMenu, Qt::Key_Down);
+    for (const Tab tab : {kFirmwareTab, kOperateTab, kConfigurationTab, kTesterTab}) {
+        ShowTab(tab);
+        EXPECT_EQ(WrittenWithin(2s), "") << tab;
+    }
+    const std::pair<Tab, QPushButton*> buttons[] = {{kOperateTab, window->ClearCurrentFaultButton},
+                                                    {kOperateTab, window->BandSelected[3]},
+                                                    {kConfigurationTab, window->RestoreConfig},
+                                                    {kTesterTab, window->CommandMacroButton[0]}};
+    for (const auto& [tab, button] : buttons) {
+        ShowTab(tab);
         Click(button);
     }
-    EXPECT_EQ(desktop.messages.size(), 3);
     EXPECT_EQ(desktop.lastChoice.title, "");
+    window->Browse->click();
+    const QWidget* locked[] = {window->SendZMRButton,    window->OnOff,       window->OperStby,
+                               window->BandSelected[3],  window->PAVoltage,   window->RestoreConfig,
+                               window->EditBannerButton, window->TesterField, window->CommandMacroButton[0]};
+    for (const QWidget* control : locked)
+        EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+    EXPECT_EQ(WrittenWithin(2s), "");
+    EXPECT_EQ(desktop.messages.size(), 1);
+
+    // The amplifier is back: its identification ends the lock, and the poll runs again.
+    amplifier.cues.poseAs.clear();
+    EXPECT_EQ(TestCommunications(), "ZMR Version 02.15. simulated RS-232 speed 38400 bit/s");
+    port->written.clear();
+    ShowTab(kOperateTab);
+    EXPECT_EQ(WrittenWithin(1500ms), kPoll.repeated(2));
+    EXPECT_TRUE(window->OnOff->isEnabled() && window->PAVoltage->isEnabled());
+    EXPECT_EQ(window->OnOff->text(), "OFF");
 }
 
 TEST_F(Link, RefreshingThePortListChoosesByName)
