@@ -73,7 +73,9 @@ bool Window1::TesterField_KeyDown(const QKeyEvent& event)
         return false;
     if (DeviceRefused())
         return true;
-    const QString command = TesterField->text() + (semicolon ? ";" : "");
+    // The echo ends with the key, so after a Return the reply begins on a line of its own; what goes out
+    // is trimmed, which drops the Return.
+    const QString command = TesterField->text() + (semicolon ? u';' : u'\n');
     TesterTermField->Echo(command);
     Serial1->Write(command.trimmed().toUtf8());
     TesterField->clear();

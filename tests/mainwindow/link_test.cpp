@@ -186,7 +186,7 @@ TEST_F(Link, TheCommandLineSendsNoControlCharacter)
         EXPECT_EQ(WrittenWithin(1s), "^OS;^FL;");
     }
     EXPECT_EQ(window->TesterTermField->toPlainText(),
-              "\n  ^BN;^BN05;" + QString("\n^OS;^FL; ^OS0;^FL00;").repeated(2));
+              "\n  ^BN;^BN05;" + QString("\n^OS;^FL; \n^OS0;^FL00;").repeated(2));
     Click(window->ClearButton);
     EXPECT_EQ(window->TesterTermField->toPlainText(), "");
 }
