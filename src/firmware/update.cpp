@@ -53,10 +53,10 @@ std::optional<QString> ChooseNewerFirmware(const QString& listing, const QString
 
 int StoreNewFiles(const QString& firmwareName, const QString& folder, const FetchFile& fetch)
 {
+    // The log names this folder, whichever the user chooses meanwhile.
+    Globals::FTPFolder = folder;
     const bool firmwareStored = Store(firmwareName, folder, fetch);
-    // The notes of firmware that has not arrived do not replace those of the firmware that is here.
-    const bool wantsNotes = firmwareStored || !QFileInfo::exists(folder + kReleaseNotesName);
-    const bool notesStored = wantsNotes && Store(kReleaseNotesName, folder, fetch);
+    const bool notesStored = Store(kReleaseNotesName, folder, fetch);
     return int{firmwareStored} + int{notesStored};
 }
 

@@ -37,7 +37,8 @@ std::optional<QString> ChooseNewerFirmware(const QString& listing, const QString
 using FetchFile = std::function<bool(const QString& name, const QString& folder)>;
 
 /// Fetches a firmware file and the release notes, and returns how many of the two were stored. Each is
-/// fetched into a hidden folder and moved into `folder` only when it is whole.
+/// fetched into a hidden folder and moved into `folder` only when it is whole, so a failed fetch leaves the
+/// earlier copy.
 int StoreNewFiles(const QString& firmwareName, const QString& folder, const FetchFile& fetch);
 
 } // namespace zmr

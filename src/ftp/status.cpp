@@ -69,7 +69,7 @@ bool SuccessfulMessage(const QString& message)
 
 QString CopyingText()
 {
-    return "Copying files to " + Quoted(Globals::m_FolderPath);
+    return "Copying files to " + Quoted(Globals::FTPFolder);
 }
 
 QString CopiedText(const QString& name)

@@ -46,6 +46,7 @@ inline bool m_loadingfirmware = false; ///< the load window is open
 
 // The running FTP operation
 inline QString FTPFile;
+inline QString FTPFolder; ///< where the files of this download run go
 inline bool FTPDone = false;
 inline bool FTPError = false;
 inline bool mRETR = false; ///< the first file request of this download run has been reported

@@ -208,7 +208,7 @@ TEST_F(FtpSession, AServerThatDeclinesDataProtectionIsStillLoggedOnTo)
 TEST_F(FtpSession, WithoutTraceTheLogTellsOnlyTheMilestones)
 {
     const StatusLines log;
-    Globals::m_FolderPath = "/firmware/";
+    Globals::FTPFolder = "/firmware/";
     Globals::FTPFile = "a.hex";
     server.files["a.hex"] = "x";
     Run(&Session::Logon);

@@ -103,16 +103,30 @@ TEST_F(Update, AMuteUnreachableOrUnnamedServerFailsTheLogon)
     }
 }
 
-TEST_F(Update, ACutTransferLeavesNothingBehind)
+TEST_F(Update, ACutTransferLeavesNothingBehindAndTheNotesComeAllTheSame)
 {
-    server.On("RETR", [&](const QString&) {
+    QString cut = kNew;
+    server.On("RETR", [&](const QString& name) {
+        if (name != cut && cut != "*")
+            return server.Serve(server.files[name]);
         server.Reply("150 Here it comes");
-        server.SendData(server.files[kNew].left(450));
+        server.SendData(server.files[name].left(4));
         server.CloseData();
         server.Reply("426 Cut");
     });
-    const QStringList lines = Copy();
+    QStringList lines = Copy();
     EXPECT_TRUE(lines.contains("Unable to copy file \"ZMR700FP0215.hex\""));
+    EXPECT_EQ(lines.filter("Copied"),
+              QStringList({"Copied \"zmrfwnotes.rtf\" from Varnholt",
+                           "Copied 1 files from Varnholt to \"" + Globals::m_FolderPath + '"'}));
+    EXPECT_EQ(FirmwareFolderNames(), QStringList({kOld, kNotes}));
+    EXPECT_EQ(Notes(), "new notes");
+
+    // A cut release note leaves the earlier one.
+    AddFirmwareFile(kNotes, "old notes");
+    cut = "*";
+    lines = Copy();
+    EXPECT_EQ(lines.filter("Unable to copy file").size(), 2);
     EXPECT_EQ(lines.filter("Copied"), QStringList());
     ExpectFolderUntouched();
 }
@@ -124,8 +138,9 @@ TEST_F(Update, AFileThatIsNotIntelHexIsTriedThreeTimesAndDropped)
     EXPECT_EQ(lines.count("\"ZMR700FP0215.hex\" verification failed"), 3);
     EXPECT_EQ(lines.count("Deleted file \"ZMR700FP0215.hex\""), 3);
     EXPECT_EQ(lines.count("Unable to copy file \"ZMR700FP0215.hex\""), 1);
-    EXPECT_EQ(lines.filter("files from"), QStringList());
-    ExpectFolderUntouched();
+    EXPECT_EQ(lines.filter("files from"),
+              QStringList({"Copied 1 files from Varnholt to \"" + Globals::m_FolderPath + '"'}));
+    EXPECT_EQ(FirmwareFolderNames(), QStringList({kOld, kNotes}));
 }
 
 TEST_F(Update, OnlyStoredFilesAreCounted)
@@ -167,6 +182,20 @@ TEST_F(Update, AFolderChosenMeanwhileDoesNotChangeWhatIsNew)
     });
     Copy();
     EXPECT_EQ(server.commands.filter("RETR"), QStringList());
+}
+
+TEST_F(Update, TheLogNamesTheFolderThatTheFilesGoInto)
+{
+    const QString folder = Globals::m_FolderPath;
+    const TempFolder other;
+    desktop.chosenPath = other.Path();
+    server.On("NLST", [&](const QString&) {
+        Click(window->Browse);
+        server.Serve(server.listings["/ZMR/firmware"]);
+    });
+    EXPECT_TRUE(Copy().contains("Copying files to \"" + folder + '"'));
+    EXPECT_EQ(NamesIn(folder), QStringList({kOld, kNew, kNotes}));
+    EXPECT_EQ(other.Names(), QStringList());
 }
 
 TEST_F(Update, ClosingTheWindowEndsADownloadQuietly)

@@ -19,7 +19,7 @@ class FreshStart final : public testing::EmptyTestEventListener {
 
         using namespace Globals;
         m_FolderPath = m_ConfigFolderPath = m_FaultFolderPath = appHelpFolder = m_strMcuVersion = FTPFile =
-            "";
+            FTPFolder = "";
         m_Verbose = m_AdvancedMode = m_loadingfirmware = FTPDone = FTPError = mRETR = false;
         m_dwMcuVersion = m_dwBaudRate = m_SerialNumber = m_TabPanel = 0;
         m_FirmwareStatus = FirmwareStatus::Unknown;
