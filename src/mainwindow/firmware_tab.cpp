@@ -74,7 +74,7 @@ void Window1::CreateFirmwareTab(Layout& layout)
         {NewHeading(tab, "Check for New Files"), "StaticText22", {37, 139, 149, 20}},
         {checkGroup, "CheckNewFilesGroup", {27, 155, 546, 54}, kWiden},
         {GetRevButton, "GetRevButton", {37, 171, 200, 20}},
-        {CopyNewFilesButton, "CopyNewFilesButton", {363, 175, 200, 20}},
+        {CopyNewFilesButton, "CopyNewFilesButton", {343, 175, 220, 20}},
 
         {NewHeading(tab, "Firmware Version"), "SerialNumberText", {37, 214, 387, 20}},
         {versionGroup, "DownloadGroup", {27, 230, 546, 61}, kWiden},

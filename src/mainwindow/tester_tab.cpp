@@ -58,7 +58,7 @@ void Window1::EnableTesterTab(bool enabled)
 void Window1::ShowMacroCaptions()
 {
     // A label of any length is kept; one that its button cannot hold is shown with an ellipsis.
-    constexpr int kButtonMargins = 8;
+    constexpr int kButtonMargins = 12;
     for (int i = 0; i < kMacroCount; ++i) {
         QPushButton& button = *CommandMacroButton[i];
         button.setText(LiteralCaption(button.fontMetrics().elidedText(

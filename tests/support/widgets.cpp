@@ -42,7 +42,7 @@ QStringList CutOffCaptions(const QWidget& window)
             captions << label->text();
     }
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
-        constexpr int kFrame = 4;
+        constexpr int kFrame = 12; // a caption needs room on both sides, not only to fit
         if (button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() >
             button->width() - kFrame)
             captions << button->text();
