@@ -46,7 +46,9 @@ TEST_F(FtpSession, StandardSuccessesAreSuccesses)
 
     for (const char* noop : {"NOOP", "FORCENOOP"})
         EXPECT_EQ(Run([=](Session& s) { s.DirectCommand(noop); }), Ok("FTP Direct Command complete"));
-    EXPECT_THAT(server.commands, ElementsAre("CDUP", "NOOP", "NOOP"));
+    server.Answer("SITE", "214-The following SITE commands are recognized\r\n HELP CHMOD\r\n214 That is all");
+    EXPECT_EQ(Run([](Session& s) { s.SITECommand("HELP"); }), Ok("FTP SITE command complete"));
+    EXPECT_THAT(server.commands, ElementsAre("CDUP", "NOOP", "NOOP", "SITE HELP"));
 
     server.On("QUIT", [&](const QString&) { server.HangUp(); });
     EXPECT_EQ(Run(&Session::Logoff), Ok("Logoff Complete."));

@@ -160,8 +160,9 @@ TEST_F(FtpTransfer, AFailedWriteOrRenameIsAnError)
 
 TEST_F(FtpTransfer, AnAbortEndsTheTransferAndKeepsTheSessionInStep)
 {
-    for (const char* replies : {"426 Cut\r\n226 Closed", "226 Complete\r\n226 Closed", "426 Cut\r\n225 Idle",
-                                "225 Only one", "226 ABOR successful, only one"}) {
+    for (const char* replies :
+         {"426 Cut\r\n226 Closed", "226 Complete\r\n226 Closed", "426 Cut\r\n225 Idle", "225 Only one",
+          "226 ABOR successful, only one", "226 Abort successful\r\n426 Cut"}) {
         SCOPED_TRACE(replies);
         StartDownload("file");
         server.Answer("ABOR", replies);
