@@ -49,10 +49,11 @@ bool FTPDataSocket::SetRestartPosition(qint64 offset)
     return offset <= DataStream->size() && DataStream->seek(offset);
 }
 
-Failure FTPDataSocket::Begin(qint64 sendBufferSize)
+Failure FTPDataSocket::Begin(qint64 sendBufferSize, qint64 downloadLimit)
 {
     m_stage = kRequested;
     m_sendBufferSize = sendBufferSize;
+    m_downloadLimit = downloadLimit;
     return Poll();
 }
 
@@ -80,10 +81,18 @@ Failure FTPDataSocket::Poll()
 Failure FTPDataSocket::Event_DataAvailable()
 {
     for (QByteArray chunk = m_link->Read(); !chunk.isEmpty(); chunk = m_link->Read()) {
-        if (!bs)
+        if (!bs) {
+            if (FileData.size() + chunk.size() > kMostListingBytes)
+                return "Error: The directory list is longer than " + QString::number(kMostListingBytes) +
+                       " bytes.";
             FileData += chunk;
-        else if (!bs->Write(chunk))
+        } else if (bs->Length() + chunk.size() > m_downloadLimit) {
+            bs.reset(); // a new file so cut short is not kept, not even for a restart
+            return "Error: The file is larger than " + QString::number(m_downloadLimit) +
+                   " bytes: " + FileName;
+        } else if (!bs->Write(chunk)) {
             return LocalFileFailure(FileName);
+        }
         UpdateTransferStatus(bs ? bs->Length() : FileData.size());
     }
 

@@ -108,18 +108,28 @@ void FTPSessionCore::Event_Data()
 
 // The walk through the table
 
+/// Only a whole reply re-arms the time-out: a server that never finishes one must not hold the session.
 void FTPSessionCore::ParseCommandBuffer()
 {
-    while (CommandSocket) {
+    while (CommandSocket && !CommandSocket->Replies.IsOverlong()) {
         const std::optional<QByteArray> bytes = CommandSocket->TakeLine(ControlLineEnd);
-        if (!bytes)
+        if (!bytes) {
+            if (CommandSocket->HasOverlongLine())
+                Fail("Error: The server sent a line longer than " +
+                     QString::number(FTPCommandSocket::kMostLineBytes) + " bytes.");
             return;
+        }
         const QString line = DecodeText(*bytes, ServerTextEncoding);
         Report(&FTPStatusClass::Response_FTP, line);
+        const std::optional<Reply> reply = CommandSocket->Replies.Read(line);
+        if (CommandSocket->Replies.IsOverlong())
+            return Fail("Error: The server sent a reply longer than " +
+                        QString::number(ReplyReader::kMostReplyCharacters) + " characters.");
+        if (!reply)
+            continue;
         if (m_running && CurrentStep().rearmsTimer)
             ResetConnectionTimer();
-        if (const std::optional<Reply> reply = CommandSocket->Replies.Read(line))
-            Dispatch(*reply);
+        Dispatch(*reply);
     }
 }
 

@@ -71,7 +71,7 @@ TEST_F(FtpSession, ALostConnectionFailsOnlyARunningOperation)
     EXPECT_EQ(Run(&Session::Logon), "Error: 200");
 }
 
-TEST_F(FtpSession, TheTimeOutCountsFromTheLastLineAndALateReplyIsDropped)
+TEST_F(FtpSession, TheTimeOutCountsFromTheLastWholeReplyAndALateReplyIsDropped)
 {
     session.SetTimeoutSeconds(60);
     server.Answer("CWD", "");
@@ -79,7 +79,6 @@ TEST_F(FtpSession, TheTimeOutCountsFromTheLastLineAndALateReplyIsDropped)
     clock.Advance(59s);
     server.SendRaw("250-Still thinking\r\n25");
     ASSERT_TRUE(WaitUntil([&] { return reports->trace.contains("250-Still thinking"); }));
-    clock.Advance(59s);
     EXPECT_THAT(reports->outcomes, IsEmpty());
     clock.Advance(1s);
     EXPECT_EQ(Outcome(), kTimedOut);

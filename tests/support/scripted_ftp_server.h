@@ -20,6 +20,7 @@ public:
 
     // What it serves
     QByteArray greeting = "220 Ready";  ///< empty: it stays silent
+    bool floodsGreeting = false;        ///< it repeats the greeting without end
     QString directory = "/";            ///< the working directory
     QMap<QString, QByteArray> listings; ///< by directory, for LIST and NLST
     QMap<QString, QByteArray> files;    ///< by the argument of RETR
@@ -32,6 +33,7 @@ public:
     QStringList commands;
     QByteArray uploaded;
     int connections = 0;
+    qint64 flooded = 0; ///< bytes that Flood has handed to its sockets
 
     /// Replaces the handling of a verb.
     void On(const QString& verb, Script script) { m_scripts[verb] = std::move(script); }
@@ -42,6 +44,9 @@ public:
     void Reply(const QByteArray& text);
     void SendRaw(const QByteArray& bytes);
     void HangUp() { m_control->disconnectFromHost(); }
+    QTcpSocket& Control() { return *m_control; }
+    /// Sends the bytes again and again, for as long as the other side reads them and stays connected.
+    void Flood(QTcpSocket& socket, const QByteArray& bytes);
 
     // The data connection, which the first of these makes
     QTcpSocket& Data();
