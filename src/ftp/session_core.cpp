@@ -15,7 +15,7 @@ const QString kLocalReply = "200 NOOP command successful.";
 } // namespace
 
 FTPSessionCore::FTPSessionCore()
-    : ConnectionTimer([this] { Event_Control(); }), m_delivery([this] { DeliverReports(); })
+    : ConnectionTimer([this] { Event_Timer(); }), m_delivery([this] { DeliverReports(); })
 {
     SetStatusReporting(true);
 }
@@ -26,10 +26,17 @@ void FTPSessionCore::SetStatusReporting(bool on)
         FTPStatusInstance = std::make_shared<FTPStatusClass>(*this);
 }
 
+/// Every piece of a transfer re-arms it, so the deadline moves, and the timer is set anew only when it
+/// would ring too late.
 void FTPSessionCore::ResetConnectionTimer()
 {
-    if (m_running)
+    if (!m_running)
+        return;
+    m_deadline = Clock::current().Now() + Timeout;
+    if (!ConnectionTimer.IsRunning() || m_deadline < m_ringsAt) {
+        m_ringsAt = m_deadline;
         ConnectionTimer.StartOnce(Timeout);
+    }
 }
 
 // Starting
@@ -80,7 +87,7 @@ void FTPSessionCore::Connect()
 
 // Events
 
-/// Also the timer's action. A report can last as long as a dialog is open, so a time-out is only believed
+/// Also where the timer ends. A report can last as long as a dialog is open, so a time-out is only believed
 /// once the replies that waited behind the report have had their turn.
 void FTPSessionCore::Event_Control()
 {
@@ -96,6 +103,15 @@ void FTPSessionCore::Event_Control()
     } else if (!ConnectionTimer.IsRunning()) {
         Fail("Error: The connection timed out. Ending session.");
     }
+}
+
+void FTPSessionCore::Event_Timer()
+{
+    const Micros left = m_deadline - Clock::current().Now();
+    if (left <= Micros(0))
+        return Event_Control();
+    m_ringsAt = m_deadline;
+    ConnectionTimer.StartOnce(std::chrono::ceil<Millis>(left));
 }
 
 void FTPSessionCore::Event_Data()
