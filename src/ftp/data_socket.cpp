@@ -34,7 +34,9 @@ Failure FTPDataSocket::OpenLocalFile(Job job, const QString& path)
     if (job == kUpload) {
         if (!QFileInfo::exists(path))
             return "Cannot Find File: " + FileName;
-        if (!QFileInfo(path).isFile() || !DataStream.emplace(path).open(QIODevice::ReadOnly))
+        // Unbuffered, since it is read in large blocks.
+        if (!QFileInfo(path).isFile() ||
+            !DataStream.emplace(path).open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             return "Cannot open file: " + FileName;
         return std::nullopt;
     }
@@ -103,22 +105,30 @@ Failure FTPDataSocket::Event_DataAvailable()
     return std::nullopt;
 }
 
+/// Keeps pieces on their way, so that the connection never waits for the next one to be read. The pieces
+/// that fit are read in one go, and reported one by one.
 Failure FTPDataSocket::Event_SendComplete()
 {
-    if (m_link->EndCode() || !m_link->IsReadyToWrite())
+    if (m_link->EndCode() || !m_link->CanWrite())
         return LinkFailure();
 
-    if (DataStream->atEnd()) {
+    const qint64 room = kMostBytesOnTheirWay - m_link->BytesOnTheirWay();
+    if (room > 0 && !DataStream->atEnd()) {
+        const qint64 pieces = (room + m_sendBufferSize - 1) / m_sendBufferSize;
+        const QByteArray bytes = DataStream->read(pieces * m_sendBufferSize);
+        if (bytes.isEmpty())
+            return "Cannot read file: " + FileName;
+        for (qint64 end = 0; end < bytes.size();) {
+            end = std::min(end + m_sendBufferSize, bytes.size());
+            UpdateTransferStatus(BytesSent + end);
+        }
+        BytesSent += bytes.size();
+        m_link->Write(bytes);
+    } else if (DataStream->atEnd() && m_link->BytesOnTheirWay() == 0) {
         m_stage = kFinished;
         m_link->FinishSending();
-    } else {
-        const QByteArray chunk = DataStream->read(m_sendBufferSize);
-        if (chunk.isEmpty())
-            return "Cannot read file: " + FileName;
-        BytesSent += chunk.size();
-        m_link->Write(chunk);
+        UpdateTransferStatus(BytesSent);
     }
-    UpdateTransferStatus(BytesSent);
     return std::nullopt;
 }
 

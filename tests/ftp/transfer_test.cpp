@@ -254,6 +254,18 @@ TEST_F(FtpTransfer, AnUploadGoesInPiecesAndOnlyOnceItIsAccepted)
     EXPECT_EQ(server.uploaded, Noise(5000));
     EXPECT_THAT(std::exchange(reports->progress, {}), ElementsAre(2048, 4096, 5000, 5000));
 
+    // More than is on its way at once: every piece is still reported.
+    constexpr qint64 kLarge = 1'000'000;
+    QList<qint64> pieces;
+    for (qint64 end = 2048; end < kLarge; end += 2048)
+        pieces << end;
+    local.Write("file", Noise(kLarge));
+    server.uploaded.clear();
+    EXPECT_EQ(RunOn("file", &Session::PutSingleFile), kFileDone);
+    EXPECT_EQ(server.uploaded, Noise(kLarge));
+    pieces << kLarge << kLarge;
+    EXPECT_EQ(std::exchange(reports->progress, {}), pieces);
+
     server.Answer("STOR", "226 Stored, they say");
     EXPECT_EQ(RunOn("file", &Session::PutSingleFile), Refused("226 Stored, they say"));
 
