@@ -1,4 +1,5 @@
-// Downloads a large file on loopback, by turns with the FTP client and with curl, and compares the two.
+// Downloads and uploads a large file on loopback, by turns with the FTP client and with curl, and compares
+// the two.
 
 #include "bench.h"
 #include "ftp/session.h"
@@ -7,11 +8,13 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QRandomGenerator>
 
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 namespace {
@@ -21,6 +24,9 @@ using namespace zmr;
 constexpr int kMegabytes = 256;
 constexpr int kRounds = 7;
 const QString kName = "large.bin";
+const QString kUploadFolder = "uploaded";
+constexpr double kDownloadAim = 1.25; // of the client's time to curl's
+constexpr double kUploadAim = 1.1;
 
 bool WriteNoise(const QString& path)
 {
@@ -50,21 +56,51 @@ bool Succeeds(FTPSessionClass& session, void (FTPSessionClass::*start)())
     return DoEventsUntil([] { return Globals::FTPDone; }, 10min) && !Globals::FTPError;
 }
 
-bool FetchWithClient(quint16 port, const QString& folder)
+FTPSessionClass& Prepared(FTPSessionClass& session, quint16 port, const QString& folder)
 {
-    FTPSessionClass session;
-    session.SetLoginInfo("127.0.0.1", "anonymous", "anonymous@");
+    session.SetLoginInfo("127.0.0.1", test::RealFtpServer::kUser, test::RealFtpServer::kPassword);
     session.CommandPort = port;
     session.SetLocalDirectoryPathName(folder);
     session.AddFileName(kName);
+    return session;
+}
+
+bool FetchWithClient(quint16 port, const QString& folder)
+{
+    FTPSessionClass session;
+    Prepared(session, port, folder);
     return Succeeds(session, &FTPSessionClass::Logon) && Succeeds(session, &FTPSessionClass::GetSingleFile) &&
            Succeeds(session, &FTPSessionClass::Logoff);
 }
 
+bool StoreWithClient(quint16 port, const QString& folder)
+{
+    FTPSessionClass session;
+    Prepared(session, port, folder).SetServerDirectoryPathName(kUploadFolder);
+    return Succeeds(session, &FTPSessionClass::Logon) && Succeeds(session, &FTPSessionClass::ChangeDir) &&
+           Succeeds(session, &FTPSessionClass::PutSingleFile) && Succeeds(session, &FTPSessionClass::Logoff);
+}
+
+bool Curl(const QStringList& arguments)
+{
+    const QString user = QString(test::RealFtpServer::kUser) + u':' + test::RealFtpServer::kPassword;
+    return QProcess::execute("curl",
+                             QStringList{"-q", "-sS", "--noproxy", "*", "--user", user} + arguments) == 0;
+}
+
+QString Url(quint16 port, const QString& path)
+{
+    return QString("ftp://127.0.0.1:%1/%2").arg(port).arg(path);
+}
+
 bool FetchWithCurl(quint16 port, const QString& folder)
 {
-    const QString url = QString("ftp://127.0.0.1:%1/%2").arg(port).arg(kName);
-    return QProcess::execute("curl", {"-q", "-sS", "--noproxy", "*", "-o", folder + kName, url}) == 0;
+    return Curl({"-o", folder + kName, Url(port, kName)});
+}
+
+bool StoreWithCurl(quint16 port, const QString& folder)
+{
+    return Curl({"-T", folder + kName, Url(port, kUploadFolder + u'/' + kName)});
 }
 
 double PeakMegabytes()
@@ -74,22 +110,42 @@ double PeakMegabytes()
     return static_cast<double>(usage.ru_maxrss) / 1024; // Linux counts kilobytes
 }
 
+/// Moves the file of `source` with `move`, and tells whether it arrived whole in `target`.
 struct Contender {
-    bool (*fetch)(quint16 port, const QString& folder);
+    bool (*move)(quint16 port, const QString& folder);
     std::vector<double> seconds;
 
-    /// Times one download, and tells whether it brought the right file.
-    bool Run(quint16 port, const QByteArray& digest)
+    bool Run(quint16 port, const QString& source, const QString& target, const QByteArray& digest)
     {
-        const QTemporaryDir folder;
+        QFile::remove(target + kName);
         const Stopwatch watch;
-        const bool fetched = fetch(port, folder.path() + u'/');
+        const bool moved = move(port, source);
         seconds.push_back(bench::Seconds(watch.Elapsed()));
-        return fetched && Digest(folder.filePath(kName)) == digest;
+        return moved && Digest(target + kName) == digest;
     }
 
     double Median() const { return bench::Median(seconds); }
 };
+
+/// Lets client and curl take turns, and prints how they compare.
+bool Compare(const char* what, double aim, std::array<Contender, 2> contenders, quint16 port,
+             const QString& source, const QString& target, const QByteArray& digest)
+{
+    for (int round = 0; round < kRounds; ++round) {
+        for (Contender& contender : contenders) {
+            if (!contender.Run(port, source, target, digest)) {
+                std::fprintf(stderr, "FTP %s: the file did not arrive whole.\n", what);
+                return false;
+            }
+        }
+    }
+    const auto& [client, curl] = contenders;
+    std::printf("FTP %s of %d MB, median of %d: %.3f s, curl %.3f s, ratio %.2f (aim: at most %.2f); "
+                "peak memory so far %.0f MB\n",
+                what, kMegabytes, kRounds, client.Median(), curl.Median(), client.Median() / curl.Median(),
+                aim, PeakMegabytes());
+    return true;
+}
 
 } // namespace
 
@@ -97,23 +153,23 @@ int main(int argc, char** argv)
 {
     const QCoreApplication application(argc, argv);
     const QTemporaryDir root;
+    const QTemporaryDir local;
+    const QString served = root.path() + u'/';
+    const QString uploaded = served + kUploadFolder + u'/';
     const test::RealFtpServer server(root.path());
-    bool sound = WriteNoise(root.filePath(kName));
-    const QByteArray digest = Digest(root.filePath(kName));
-
-    const double peakBefore = PeakMegabytes();
-    Contender client{FetchWithClient};
-    Contender curl{FetchWithCurl};
-    for (int round = 0; sound && round < kRounds; ++round)
-        sound = client.Run(server.Port(), digest) && curl.Run(server.Port(), digest);
-    if (!sound) {
-        std::fputs("FTP download: the file did not arrive whole.\n", stderr);
+    if (!WriteNoise(served + kName) || !QDir().mkdir(uploaded)) {
+        std::fputs("FTP: the file to move cannot be written.\n", stderr);
         return 1;
     }
+    const QByteArray digest = Digest(served + kName);
+    const QString fetched = local.path() + u'/';
 
-    std::printf("FTP download of %d MB, median of %d: %.3f s, curl %.3f s, ratio %.2f (aim: at most 1.25)\n",
-                kMegabytes, kRounds, client.Median(), curl.Median(), client.Median() / curl.Median());
-    std::printf("Peak memory: %.0f MB, of which %.0f MB before the first download\n", PeakMegabytes(),
-                peakBefore);
-    return 0;
+    const double peakBefore = PeakMegabytes();
+    const bool sound =
+        Compare("download", kDownloadAim, {Contender{FetchWithClient}, Contender{FetchWithCurl}},
+                server.Port(), fetched, fetched, digest) &&
+        Compare("upload", kUploadAim, {Contender{StoreWithClient}, Contender{StoreWithCurl}}, server.Port(),
+                fetched, uploaded, digest);
+    std::printf("Peak memory before the first transfer: %.0f MB\n", peakBefore);
+    return sound ? 0 : 1;
 }
