@@ -218,6 +218,7 @@ TEST_P(RealServer, RunsSingleCommands)
     EXPECT_EQ(Run(&Session::GetStatus), Ok("System information received."));
     EXPECT_EQ(Run(&Session::GetSystemInfo), Ok("System information received."));
     EXPECT_EQ(Run(&Session::AbortTransfer), Ok("Transfer Aborted"));
+    EXPECT_EQ(Run([](Session& s) { s.SITECommand("HELP"); }), Ok("FTP SITE command complete"));
 
     const QString path = remote.Write("file", "x");
     session.ChmodMask = "700";
