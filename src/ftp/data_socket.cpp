@@ -114,12 +114,14 @@ Failure FTPDataSocket::Event_SendComplete()
 
     const qint64 room = kMostBytesOnTheirWay - m_link->BytesOnTheirWay();
     if (room > 0 && !DataStream->atEnd()) {
-        const qint64 pieces = (room + m_sendBufferSize - 1) / m_sendBufferSize;
+        // As many whole pieces as fill the room, and at least one; none of no size.
+        const qint64 pieces =
+            m_sendBufferSize > 0 ? room / m_sendBufferSize + qint64{room % m_sendBufferSize != 0} : 0;
         const QByteArray bytes = DataStream->read(pieces * m_sendBufferSize);
         if (bytes.isEmpty())
             return "Cannot read file: " + FileName;
         for (qint64 end = 0; end < bytes.size();) {
-            end = std::min(end + m_sendBufferSize, bytes.size());
+            end += std::min(m_sendBufferSize, bytes.size() - end);
             UpdateTransferStatus(BytesSent + end);
         }
         BytesSent += bytes.size();

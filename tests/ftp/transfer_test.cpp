@@ -266,6 +266,11 @@ TEST_F(FtpTransfer, AnUploadGoesInPiecesAndOnlyOnceItIsAccepted)
     pieces << kLarge << kLarge;
     EXPECT_EQ(std::exchange(reports->progress, {}), pieces);
 
+    session.SendBufferSize = 0;
+    EXPECT_EQ(RunOn("file", &Session::PutSingleFile), "Cannot read file: file");
+    session.SendBufferSize = 2048;
+    reports->progress.clear();
+
     server.Answer("STOR", "226 Stored, they say");
     EXPECT_EQ(RunOn("file", &Session::PutSingleFile), Refused("226 Stored, they say"));
 
