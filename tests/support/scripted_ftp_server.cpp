@@ -86,11 +86,9 @@ void ScriptedFtpServer::SendRaw(const QByteArray& bytes)
 void ScriptedFtpServer::Flood(QTcpSocket& socket, const QByteArray& bytes)
 {
     const QByteArray batch = bytes.repeated(std::max<qsizetype>(kFloodBytes / bytes.size(), 1));
-    const auto refill = [this, &socket, batch] {
-        while (socket.state() == QAbstractSocket::ConnectedState && socket.bytesToWrite() < kFloodBytes) {
+    const auto refill = [&socket, batch] {
+        while (socket.state() == QAbstractSocket::ConnectedState && socket.bytesToWrite() < kFloodBytes)
             socket.write(batch);
-            flooded += batch.size();
-        }
     };
     QObject::connect(&socket, &QTcpSocket::bytesWritten, &m_context, refill);
     refill();

@@ -33,7 +33,6 @@ public:
     QStringList commands;
     QByteArray uploaded;
     int connections = 0;
-    qint64 flooded = 0; ///< bytes that Flood has handed to its sockets
 
     /// Replaces the handling of a verb.
     void On(const QString& verb, Script script) { m_scripts[verb] = std::move(script); }
