@@ -3,6 +3,8 @@
 #include "ftp/status.h"
 #include "shell/globals.h"
 
+#include <QFileInfo>
+
 namespace zmr {
 
 using Globals::SetStatusText;
@@ -40,10 +42,14 @@ ProcessResult CurlDownload::RunCurl(const QStringList& options, const QString& n
                       std::bind_front(&CurlDownload::MyShell_DataAvailable, this));
 }
 
-/// One run for each file, because curl's exit status speaks only of its last transfer.
+/// One run for each file, because curl's exit status speaks only of its last transfer. curl refuses a file
+/// that is too large only when the server tells the size beforehand, so it also stops one byte past it.
 bool CurlDownload::Fetch(const QString& name, const QString& folder)
 {
-    const bool arrived = RunCurl({"-v", "-o", "./" + name}, name, folder).exitStatus == 0;
+    const QString most = QString::number(kMostFileBytes);
+    const QStringList options{"-v", "--max-filesize", most, "--range", "0-" + most, "-o", "./" + name};
+    const bool arrived =
+        RunCurl(options, name, folder).exitStatus == 0 && QFileInfo(folder + name).size() <= kMostFileBytes;
     if (arrived)
         SetStatusText(CopiedText(name));
     return arrived;

@@ -71,6 +71,7 @@ bool FTP::FTPLogon(const FirmwareServer& server)
     Session->CommandPort = server.url.port(Session->CommandPort);
     Session->SetStatusReporting(true);
     Session->SetTimeoutSeconds(kStallLimit.count());
+    Session->DownloadLimit = kMostFileBytes;
     return Run(&FTPSessionClass::Logon);
 }
 

@@ -16,6 +16,8 @@ FTPCommandSocket::FTPCommandSocket(const QString& host, quint16 port, std::funct
     });
     Replies.ExpectReply();                     // the greeting
     m_socket.setProxy(QNetworkProxy::NoProxy); // a data connection needs the server's own address
+    // A server that sends faster than its lines are handled waits, rather than filling the memory.
+    m_socket.setReadBufferSize(kMostLineBytes);
     m_socket.connectToHost(host, port);
 }
 
@@ -28,13 +30,22 @@ void FTPCommandSocket::Send(const QByteArray& line)
 
 std::optional<QByteArray> FTPCommandSocket::TakeLine(const QByteArray& lineEnd)
 {
+    if (HasOverlongLine())
+        return std::nullopt;
     if (m_socket.bytesAvailable() > 0)
         Buffer += m_socket.readAll();
-    const qsizetype length = Buffer.indexOf(lineEnd);
-    if (length < 0)
+
+    // Each byte is looked at once, however many pieces the line arrives in.
+    const qsizetype from = lineEnd == m_scannedFor ? m_scanned : 0;
+    const qsizetype length = Buffer.indexOf(lineEnd, from);
+    m_scannedFor = lineEnd;
+    if (length < 0 || length > kMostLineBytes) {
+        m_scanned = length < 0 ? std::max<qsizetype>(Buffer.size() - lineEnd.size() + 1, 0) : length;
         return std::nullopt;
+    }
+    m_scanned = 0;
     QByteArray line = Buffer.first(length);
-    Buffer.remove(0, length + lineEnd.size());
+    Buffer.remove(0, length + lineEnd.size()); // Qt moves only the start of the array
     return line;
 }
 
@@ -42,6 +53,7 @@ void FTPCommandSocket::StartTls()
 {
     // Anyone on the way could have added plain text to the 234, to have it read as the server's next reply.
     Buffer.clear();
+    m_scanned = 0;
 
     QSslConfiguration tls = m_socket.sslConfiguration();
     tls.setProtocol(QSsl::TlsV1_2OrLater);

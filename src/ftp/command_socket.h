@@ -26,8 +26,12 @@ public:
     void RepeatEvent() { m_event.Post(); }
 
     void Send(const QByteArray& line);
-    /// The next complete line, without its end.
+    /// Far above any real reply line, and thus a sign of a server that would never end one.
+    static constexpr qsizetype kMostLineBytes = 64 << 10;
+
+    /// The next complete line, without its end. Nothing more once a line is longer than kMostLineBytes.
     std::optional<QByteArray> TakeLine(const QByteArray& lineEnd);
+    bool HasOverlongLine() const { return m_scanned > kMostLineBytes; }
 
     /// Begins the handshake. What is sent from now on is held back until the server has been verified.
     void StartTls();
@@ -37,6 +41,8 @@ public:
 private:
     QSslSocket m_socket;
     std::optional<int> m_errorCode;
+    qsizetype m_scanned = 0; ///< of Buffer, where no line ends with m_scannedFor
+    QByteArray m_scannedFor;
     PostedCall m_event; // last, so that it is gone before the socket's parting signals
 };
 

@@ -51,11 +51,6 @@ QByteArray DataLink::Read()
     return IsTrusted() && m_socket.bytesAvailable() > 0 ? m_socket.readAll() : QByteArray();
 }
 
-bool DataLink::IsReadyToWrite() const
-{
-    return m_hold && IsTrusted() && m_socket.bytesToWrite() == 0 && m_socket.encryptedBytesToWrite() == 0;
-}
-
 void DataLink::FinishSending()
 {
     // A socket that is closed outright answers the server's next byte, such as a TLS session ticket, with

@@ -33,9 +33,15 @@ public:
     std::optional<int> EndCode() const { return m_endCode; }
     /// Empty when nothing is waiting.
     QByteArray Read();
-    /// True when the connection stands and all that was written has gone out.
-    bool IsReadyToWrite() const;
-    void Write(const QByteArray& bytes) { m_socket.write(bytes); }
+    /// True when the connection stands, and is secured if it must be.
+    bool CanWrite() const { return m_hold && IsTrusted(); }
+    /// What has been written and not yet handed to the system.
+    qint64 BytesOnTheirWay() const { return m_socket.bytesToWrite() + m_socket.encryptedBytesToWrite(); }
+    void Write(const QByteArray& bytes)
+    {
+        m_socket.write(bytes);
+        m_socket.flush();
+    }
     /// Tells the server that the file is complete.
     void FinishSending();
 

@@ -34,7 +34,9 @@ Failure FTPDataSocket::OpenLocalFile(Job job, const QString& path)
     if (job == kUpload) {
         if (!QFileInfo::exists(path))
             return "Cannot Find File: " + FileName;
-        if (!QFileInfo(path).isFile() || !DataStream.emplace(path).open(QIODevice::ReadOnly))
+        // Unbuffered, since it is read in large blocks.
+        if (!QFileInfo(path).isFile() ||
+            !DataStream.emplace(path).open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             return "Cannot open file: " + FileName;
         return std::nullopt;
     }
@@ -49,10 +51,11 @@ bool FTPDataSocket::SetRestartPosition(qint64 offset)
     return offset <= DataStream->size() && DataStream->seek(offset);
 }
 
-Failure FTPDataSocket::Begin(qint64 sendBufferSize)
+Failure FTPDataSocket::Begin(qint64 sendBufferSize, qint64 downloadLimit)
 {
     m_stage = kRequested;
     m_sendBufferSize = sendBufferSize;
+    m_downloadLimit = downloadLimit;
     return Poll();
 }
 
@@ -80,10 +83,18 @@ Failure FTPDataSocket::Poll()
 Failure FTPDataSocket::Event_DataAvailable()
 {
     for (QByteArray chunk = m_link->Read(); !chunk.isEmpty(); chunk = m_link->Read()) {
-        if (!bs)
+        if (!bs) {
+            if (FileData.size() + chunk.size() > kMostListingBytes)
+                return "Error: The directory list is longer than " + QString::number(kMostListingBytes) +
+                       " bytes.";
             FileData += chunk;
-        else if (!bs->Write(chunk))
+        } else if (bs->Length() + chunk.size() > m_downloadLimit) {
+            bs.reset(); // a new file so cut short is not kept, not even for a restart
+            return "Error: The file is larger than " + QString::number(m_downloadLimit) +
+                   " bytes: " + FileName;
+        } else if (!bs->Write(chunk)) {
             return LocalFileFailure(FileName);
+        }
         UpdateTransferStatus(bs ? bs->Length() : FileData.size());
     }
 
@@ -94,22 +105,32 @@ Failure FTPDataSocket::Event_DataAvailable()
     return std::nullopt;
 }
 
+/// Keeps pieces on their way, so that the connection never waits for the next one to be read. The pieces
+/// that fit are read in one go, and reported one by one.
 Failure FTPDataSocket::Event_SendComplete()
 {
-    if (m_link->EndCode() || !m_link->IsReadyToWrite())
+    if (m_link->EndCode() || !m_link->CanWrite())
         return LinkFailure();
 
-    if (DataStream->atEnd()) {
+    const qint64 room = kMostBytesOnTheirWay - m_link->BytesOnTheirWay();
+    if (room > 0 && !DataStream->atEnd()) {
+        // As many whole pieces as fill the room, and at least one; none of no size.
+        const qint64 pieces =
+            m_sendBufferSize > 0 ? room / m_sendBufferSize + qint64{room % m_sendBufferSize != 0} : 0;
+        const QByteArray bytes = DataStream->read(pieces * m_sendBufferSize);
+        if (bytes.isEmpty())
+            return "Cannot read file: " + FileName;
+        for (qint64 end = 0; end < bytes.size();) {
+            end += std::min(m_sendBufferSize, bytes.size() - end);
+            UpdateTransferStatus(BytesSent + end);
+        }
+        BytesSent += bytes.size();
+        m_link->Write(bytes);
+    } else if (DataStream->atEnd() && m_link->BytesOnTheirWay() == 0) {
         m_stage = kFinished;
         m_link->FinishSending();
-    } else {
-        const QByteArray chunk = DataStream->read(m_sendBufferSize);
-        if (chunk.isEmpty())
-            return "Cannot read file: " + FileName;
-        BytesSent += chunk.size();
-        m_link->Write(chunk);
+        UpdateTransferStatus(BytesSent);
     }
-    UpdateTransferStatus(BytesSent);
     return std::nullopt;
 }
 

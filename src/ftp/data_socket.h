@@ -36,8 +36,15 @@ public:
     /// Makes an upload skip the bytes that the server has; false when the file has fewer.
     bool SetRestartPosition(qint64 offset);
 
+    /// Far above any real listing, which is held in memory whole.
+    static constexpr qsizetype kMostListingBytes = 16 << 20;
+    /// Enough pieces of an upload on their way at once to keep a fast connection busy between two turns of
+    /// the event loop.
+    static constexpr qint64 kMostBytesOnTheirWay = 256 << 10;
+
     // The transfer
-    Failure Begin(qint64 sendBufferSize);
+    /// An upload goes in pieces of `sendBufferSize` bytes; a download fails past `downloadLimit` bytes.
+    Failure Begin(qint64 sendBufferSize, qint64 downloadLimit);
     /// The server has accepted the transfer command; no data moves before. An upload that the server calls
     /// finished in the same breath does not begin.
     Failure Proceed(bool serverHasFinished);
@@ -71,6 +78,7 @@ private:
     std::optional<QFile> DataStream; ///< the file being uploaded
     qint64 BytesSent = 0;
     qint64 m_sendBufferSize = 0;
+    qint64 m_downloadLimit = 0;
 };
 
 } // namespace zmr

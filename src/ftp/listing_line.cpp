@@ -38,13 +38,15 @@ std::optional<qsizetype> FindMonth(const QStringList& fields)
     return std::nullopt;
 }
 
-/// All that follows the first fields and the one blank after them.
+/// All that follows the first fields and the blanks after them, which a server may pad into columns.
 QString TextAfter(const QString& line, const QStringList& firstFields)
 {
     qsizetype end = 0;
     for (const QString& field : firstFields)
         end = line.indexOf(field, end) + field.size();
-    return line.mid(end + 1);
+    while (end < line.size() && line[end] == u' ')
+        ++end;
+    return line.mid(end);
 }
 
 /// Name and target may both hold an arrow. A link's size is the length of its target, which settles it.

@@ -34,6 +34,8 @@ std::optional<Reply> ReplyReader::Read(const QString& line)
 {
     const std::optional<int> code = CodeOf(line);
     const QChar separator = line.size() > kCodeLength ? line[kCodeLength] : QChar(u' ');
+    // Counting the line end too, so that a flood of empty lines also counts.
+    m_unfinished += line.size() + 1;
 
     // A multi-line reply runs to the line with its own code and a blank, whatever stands between.
     if (m_openCode) {
@@ -47,6 +49,7 @@ std::optional<Reply> ReplyReader::Read(const QString& line)
         return std::nullopt;
     }
 
+    m_unfinished = 0;
     Reply reply{.code = code.value_or(0), .line = line, .late = m_late > 0};
     if (reply.IsFinal()) {
         m_owed = std::max(m_owed - 1, 0);

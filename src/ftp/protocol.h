@@ -21,8 +21,13 @@ struct Reply {
 /// Puts lines together into replies, and keeps count of the replies that the server owes.
 class ReplyReader {
 public:
+    /// Far above any real reply, and thus a sign of a server that would never finish one.
+    static constexpr qsizetype kMostReplyCharacters = 1 << 20;
+
     /// The reply that this line completes, if it completes one.
     std::optional<Reply> Read(const QString& line);
+    /// True once the lines since the last complete reply hold more than kMostReplyCharacters.
+    bool IsOverlong() const { return m_unfinished > kMostReplyCharacters; }
 
     void ExpectReply() { ++m_owed; }
     /// Marks as late every reply that is owed or has begun to arrive.
@@ -32,6 +37,7 @@ public:
 
 private:
     std::optional<int> m_openCode; ///< of the multi-line reply being read
+    qsizetype m_unfinished = 0;    ///< characters of the lines since the last complete reply
     int m_owed = 0;
     int m_late = 0;
 };

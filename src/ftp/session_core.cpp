@@ -15,7 +15,7 @@ const QString kLocalReply = "200 NOOP command successful.";
 } // namespace
 
 FTPSessionCore::FTPSessionCore()
-    : ConnectionTimer([this] { Event_Control(); }), m_delivery([this] { DeliverReports(); })
+    : ConnectionTimer([this] { Event_Timer(); }), m_delivery([this] { DeliverReports(); })
 {
     SetStatusReporting(true);
 }
@@ -26,10 +26,17 @@ void FTPSessionCore::SetStatusReporting(bool on)
         FTPStatusInstance = std::make_shared<FTPStatusClass>(*this);
 }
 
+/// Every piece of a transfer re-arms it, so the deadline moves, and the timer is set anew only when it
+/// would ring too late.
 void FTPSessionCore::ResetConnectionTimer()
 {
-    if (m_running)
+    if (!m_running)
+        return;
+    m_deadline = Clock::current().Now() + Timeout;
+    if (!ConnectionTimer.IsRunning() || m_deadline < m_ringsAt) {
+        m_ringsAt = m_deadline;
         ConnectionTimer.StartOnce(Timeout);
+    }
 }
 
 // Starting
@@ -80,7 +87,7 @@ void FTPSessionCore::Connect()
 
 // Events
 
-/// Also the timer's action. A report can last as long as a dialog is open, so a time-out is only believed
+/// Also where the timer ends. A report can last as long as a dialog is open, so a time-out is only believed
 /// once the replies that waited behind the report have had their turn.
 void FTPSessionCore::Event_Control()
 {
@@ -98,6 +105,15 @@ void FTPSessionCore::Event_Control()
     }
 }
 
+void FTPSessionCore::Event_Timer()
+{
+    const Micros left = m_deadline - Clock::current().Now();
+    if (left <= Micros(0))
+        return Event_Control();
+    m_ringsAt = m_deadline;
+    ConnectionTimer.StartOnce(std::chrono::ceil<Millis>(left));
+}
+
 void FTPSessionCore::Event_Data()
 {
     if (const Failure failure = DataSocket->Poll())
@@ -108,18 +124,28 @@ void FTPSessionCore::Event_Data()
 
 // The walk through the table
 
+/// Only a whole reply re-arms the time-out: a server that never finishes one must not hold the session.
 void FTPSessionCore::ParseCommandBuffer()
 {
-    while (CommandSocket) {
+    while (CommandSocket && !CommandSocket->Replies.IsOverlong()) {
         const std::optional<QByteArray> bytes = CommandSocket->TakeLine(ControlLineEnd);
-        if (!bytes)
+        if (!bytes) {
+            if (CommandSocket->HasOverlongLine())
+                Fail("Error: The server sent a line longer than " +
+                     QString::number(FTPCommandSocket::kMostLineBytes) + " bytes.");
             return;
+        }
         const QString line = DecodeText(*bytes, ServerTextEncoding);
         Report(&FTPStatusClass::Response_FTP, line);
+        const std::optional<Reply> reply = CommandSocket->Replies.Read(line);
+        if (CommandSocket->Replies.IsOverlong())
+            return Fail("Error: The server sent a reply longer than " +
+                        QString::number(ReplyReader::kMostReplyCharacters) + " characters.");
+        if (!reply)
+            continue;
         if (m_running && CurrentStep().rearmsTimer)
             ResetConnectionTimer();
-        if (const std::optional<Reply> reply = CommandSocket->Replies.Read(line))
-            Dispatch(*reply);
+        Dispatch(*reply);
     }
 }
 

@@ -73,6 +73,7 @@ private:
 
     // Events
     void Event_Control();
+    void Event_Timer();
     void Event_Data();
 
     // The walk through the table
@@ -99,6 +100,8 @@ private:
     QString CurrentFTPStep;
     bool IgnoreCancel = false; ///< an ending leaves the control connection open
     Timer ConnectionTimer;
+    Micros m_deadline{0}; ///< of the time-out
+    Micros m_ringsAt{0};  ///< when ConnectionTimer rings
 
     std::deque<std::function<void(FTPStatusClass&)>> m_reports;
     bool m_delivering = false;

@@ -6,6 +6,7 @@
 #include <QStringConverter>
 #include <QStringList>
 
+#include <limits>
 #include <optional>
 
 namespace zmr {
@@ -36,6 +37,8 @@ public:
     bool ShowInvisible = false; ///< lists with "-a"
     QString FTPTransferType = "I";
     qint64 SendBufferSize = 2048; ///< bytes in one piece of an upload
+    /// Bytes of a downloaded file. A larger one fails, and what has arrived of it is not kept.
+    qint64 DownloadLimit = std::numeric_limits<qint64>::max();
     QString ChmodMask;
 
     // Data connections

@@ -27,8 +27,7 @@ Failure Walk(const QString& path, QStringList openFolders, UploadList& list)
     if (!item.exists())
         return MissingPathFailure(path);
     if (!item.isDir()) {
-        if (item.size() > 0)
-            list.push_back({UploadEntry::kFile, item.fileName(), path});
+        list.push_back({UploadEntry::kFile, item.fileName(), path});
         return std::nullopt;
     }
 

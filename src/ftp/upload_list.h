@@ -16,8 +16,8 @@ struct UploadEntry {
 
 using UploadList = std::vector<UploadEntry>;
 
-/// Appends the walk of a local item, depth first: a folder's start, its items, its end. Empty files are
-/// passed over, and so is a link back into a folder that is being walked.
+/// Appends the walk of a local item, depth first: a folder's start, its items, its end. A link back into a
+/// folder that is being walked is passed over.
 Failure GetFiles(const QString& path, UploadList& list);
 
 QString MissingPathFailure(const QString& path);

@@ -45,11 +45,16 @@ TEST_F(Curl, WhatDidNotArriveIsNotCalledCopied)
     EXPECT_EQ(log.lines.filter("Unable to copy file").size(), 2);
     EXPECT_EQ(local.Names(), QStringList());
 
-    remote.Write("ZMR/firmware/ZMR700FP0217.hex", "firmware");
+    remote.Write("ZMR/firmware/ZMR700FP0218.hex", QByteArray(kMostFileBytes + 1, ':'));
+    ASSERT_TRUE(Download({}));
+    EXPECT_EQ(log.lines.filter("Copied"), QStringList());
+    EXPECT_EQ(local.Names(), QStringList());
+
+    remote.Write("ZMR/firmware/ZMR700FP0219.hex", "firmware");
     Globals::m_FolderPath = local.Path("gone/");
     ASSERT_TRUE(Download({}));
     EXPECT_EQ(log.lines.filter("Copied"), QStringList());
-    EXPECT_FALSE(QFile::exists("ZMR700FP0217.hex"));
+    EXPECT_FALSE(QFile::exists("ZMR700FP0219.hex"));
 }
 
 TEST_F(Curl, AMissingDirectoryAndAMuteServerEndWithCurlsStatus)

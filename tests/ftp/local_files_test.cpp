@@ -57,11 +57,11 @@ TEST(FtpSettings, DeleteLocalFileTakesOnlyAFileOfTheLocalFolder)
     EXPECT_THAT(folder.Names(), ElementsAre("in", "outside"));
 }
 
-TEST(FtpUploadList, FollowsLinksButNoCycleAndStopsAtABrokenOne)
+TEST(FtpUploadList, ListsEmptyFilesAndFollowsLinksButNoCycleAndStopsAtABrokenOne)
 {
     const TempFolder folder;
-    folder.Write("other/file", "x");
-    folder.Write("top/empty", "");
+    folder.Write("other/file", "");
+    QDir().mkdir(folder.Path("top"));
     QFile::link("../other", folder.Path("top/link"));
     QFile::link("../top", folder.Path("other/back"));
     QFile::link("..", folder.Path("top/up"));

@@ -61,7 +61,9 @@ using Entry = FTPParsedDirListLineClass;
 TEST(FtpListingLine, FillsTheWholeRecord)
 {
     const QList<std::pair<QString, Entry>> cases{
-        {"-rw-r--r--  1 owner group   1234 Jan 15 12:34 notes.txt",
+        {"-rw-r--r-- 1 owner group 1234 Jan 15 12:34 notes.txt",
+         {"notes.txt", false, true, 1234, "12:34", "Jan 15", "rw-r--r--"}},
+        {"-rw-r--r--   1   owner   group   1234   Jan   15   12:34   notes.txt",
          {"notes.txt", false, true, 1234, "12:34", "Jan 15", "rw-r--r--"}},
         {"drwxr-xr-x 2 may dec 512 FEB  5  2004 docs",
          {"docs", true, false, 512, "2004", "FEB 5", "rwxr-xr-x"}},
@@ -83,7 +85,7 @@ TEST(FtpListingLine, FillsTheWholeRecord)
 
 TEST(FtpListingLine, KeepsANameAsItIs)
 {
-    for (const QString name : {"my old  file", " padded ", "May 5 2020 minutes", "a -> b", "12:34"})
+    for (const QString name : {"my old  file", "padded ", "May 5 2020 minutes", "a -> b", "12:34"})
         EXPECT_EQ(ParseDirListLine("-rw-r--r-- 1 u g 1 Jan 15 12:34 " + name).Name, name);
 
     const QString link = "lrwxrwxrwx 1 u g %1 Jan 15 12:34 a -> b -> c";

@@ -9,11 +9,11 @@ using Tree = QMap<QString, QByteArray>;
 
 /// A name that ends with "/" is a folder.
 const Tree kAwkwardTree{
-    {".hidden", "dot"},   {"README", "upper"},       {"readme", "lower"}, {" two  blanks ", "blanks"},
-    {"*star", "star"},    {"café", "accent"},        {"a -> b", "arrow"}, {"Jan 15 2004 notes", "date"},
-    {"up/", ""},          {"up/data", Noise(70000)}, {"up/UP/", ""},      {"up/UP/deep", "deep"},
-    {"~home/", ""},       {"~home/file", "tilde"},   {"say \"hi\"/", ""}, {"say \"hi\"/x", "quote"},
-    {"nothing here/", ""}};
+    {".hidden", "dot"},    {"README", "upper"},       {"readme", "lower"}, {"two  blanks ", "blanks"},
+    {"*star", "star"},     {"café", "accent"},        {"a -> b", "arrow"}, {"Jan 15 2004 notes", "date"},
+    {"up/", ""},           {"up/data", Noise(70000)}, {"up/UP/", ""},      {"up/UP/deep", "deep"},
+    {"~home/", ""},        {"~home/file", "tilde"},   {"say \"hi\"/", ""}, {"say \"hi\"/x", "quote"},
+    {"nothing here/", ""}, {"~tilde", "tilde file"},  {"empty", ""},       {"up/UP/empty", ""}};
 
 void WriteTree(const TempFolder& folder, const QString& top, const Tree& tree)
 {
@@ -168,7 +168,6 @@ TEST_P(RealServer, UploadsAndResumesFiles)
 TEST_P(RealServer, UploadsATree)
 {
     WriteTree(local, "", kAwkwardTree);
-    local.Write("passed over", "");
     WriteTree(remote, "", {{"here/up/", ""}});
 
     EXPECT_EQ(RunIn("/here", &Session::ChangeDir), kChanged);
@@ -219,6 +218,7 @@ TEST_P(RealServer, RunsSingleCommands)
     EXPECT_EQ(Run(&Session::GetStatus), Ok("System information received."));
     EXPECT_EQ(Run(&Session::GetSystemInfo), Ok("System information received."));
     EXPECT_EQ(Run(&Session::AbortTransfer), Ok("Transfer Aborted"));
+    EXPECT_EQ(Run([](Session& s) { s.SITECommand("HELP"); }), Ok("FTP SITE command complete"));
 
     const QString path = remote.Write("file", "x");
     session.ChmodMask = "700";

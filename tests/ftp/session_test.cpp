@@ -46,7 +46,9 @@ TEST_F(FtpSession, StandardSuccessesAreSuccesses)
 
     for (const char* noop : {"NOOP", "FORCENOOP"})
         EXPECT_EQ(Run([=](Session& s) { s.DirectCommand(noop); }), Ok("FTP Direct Command complete"));
-    EXPECT_THAT(server.commands, ElementsAre("CDUP", "NOOP", "NOOP"));
+    server.Answer("SITE", "214-The following SITE commands are recognized\r\n HELP CHMOD\r\n214 That is all");
+    EXPECT_EQ(Run([](Session& s) { s.SITECommand("HELP"); }), Ok("FTP SITE command complete"));
+    EXPECT_THAT(server.commands, ElementsAre("CDUP", "NOOP", "NOOP", "SITE HELP"));
 
     server.On("QUIT", [&](const QString&) { server.HangUp(); });
     EXPECT_EQ(Run(&Session::Logoff), Ok("Logoff Complete."));
@@ -69,7 +71,7 @@ TEST_F(FtpSession, ALostConnectionFailsOnlyARunningOperation)
     EXPECT_EQ(Run(&Session::Logon), "Error: 200");
 }
 
-TEST_F(FtpSession, TheTimeOutCountsFromTheLastLineAndALateReplyIsDropped)
+TEST_F(FtpSession, TheTimeOutCountsFromTheLastWholeReplyAndALateReplyIsDropped)
 {
     session.SetTimeoutSeconds(60);
     server.Answer("CWD", "");
@@ -77,7 +79,6 @@ TEST_F(FtpSession, TheTimeOutCountsFromTheLastLineAndALateReplyIsDropped)
     clock.Advance(59s);
     server.SendRaw("250-Still thinking\r\n25");
     ASSERT_TRUE(WaitUntil([&] { return reports->trace.contains("250-Still thinking"); }));
-    clock.Advance(59s);
     EXPECT_THAT(reports->outcomes, IsEmpty());
     clock.Advance(1s);
     EXPECT_EQ(Outcome(), kTimedOut);

@@ -160,8 +160,9 @@ TEST_F(FtpTransfer, AFailedWriteOrRenameIsAnError)
 
 TEST_F(FtpTransfer, AnAbortEndsTheTransferAndKeepsTheSessionInStep)
 {
-    for (const char* replies : {"426 Cut\r\n226 Closed", "226 Complete\r\n226 Closed", "426 Cut\r\n225 Idle",
-                                "225 Only one", "226 ABOR successful, only one"}) {
+    for (const char* replies :
+         {"426 Cut\r\n226 Closed", "226 Complete\r\n226 Closed", "426 Cut\r\n225 Idle", "225 Only one",
+          "226 ABOR successful, only one", "226 Abort successful\r\n426 Cut"}) {
         SCOPED_TRACE(replies);
         StartDownload("file");
         server.Answer("ABOR", replies);
@@ -252,6 +253,23 @@ TEST_F(FtpTransfer, AnUploadGoesInPiecesAndOnlyOnceItIsAccepted)
     EXPECT_EQ(RunOn("file", &Session::PutSingleFile), kFileDone);
     EXPECT_EQ(server.uploaded, Noise(5000));
     EXPECT_THAT(std::exchange(reports->progress, {}), ElementsAre(2048, 4096, 5000, 5000));
+
+    // More than is on its way at once: every piece is still reported.
+    constexpr qint64 kLarge = 1'000'000;
+    QList<qint64> pieces;
+    for (qint64 end = 2048; end < kLarge; end += 2048)
+        pieces << end;
+    local.Write("file", Noise(kLarge));
+    server.uploaded.clear();
+    EXPECT_EQ(RunOn("file", &Session::PutSingleFile), kFileDone);
+    EXPECT_EQ(server.uploaded, Noise(kLarge));
+    pieces << kLarge << kLarge;
+    EXPECT_EQ(std::exchange(reports->progress, {}), pieces);
+
+    session.SendBufferSize = 0;
+    EXPECT_EQ(RunOn("file", &Session::PutSingleFile), "Cannot read file: file");
+    session.SendBufferSize = 2048;
+    reports->progress.clear();
 
     server.Answer("STOR", "226 Stored, they say");
     EXPECT_EQ(RunOn("file", &Session::PutSingleFile), Refused("226 Stored, they say"));

@@ -17,7 +17,7 @@ const QString kTreeDownload = "LINK+0|CWD /a|PWD|LIST -a|TYPE I|LINK+1|RETR /a/g
                               "LINK+3|CWD /a/s|PWD|LIST -a|TYPE I|LINK+4|CDUP|PWD|CDUP";
 const QString kTreeDelete =
     "PWD|LIST -a|DELE /a/g|DELE /a/f|LINK+1|CWD /a/s|PWD|LIST -a|CDUP|RMD /a/s|PWD|CDUP|RMD /a";
-const QString kTreeUpload = "TYPE I|LINK+0|CWD ./~s|LINK+0|STOR f|LINK+1|CDUP|LINK+1|CDUP";
+const QString kTreeUpload = "TYPE I|LINK+0|CWD ./~s|LINK+0|STOR ./~f|LINK+1|CDUP|LINK+1|CDUP";
 
 const QList<WireCase> kCases{
     {"Logon", &Session::Logon, "LOGON", "Connected to Varnholt server."},
@@ -80,8 +80,9 @@ protected:
                                 "-rw-r--r-- 1 u g 1 Jan 15 12:34 g\r\n";
         server.files = {{"f", "x"}, {"g", "x"}, {"/a/f", "x"}, {"/a/g", "x"}};
         server.Answer("SIZE", "213 2");
-        for (const char* name : {"f", "g", "tree/~s/f"})
+        for (const char* name : {"f", "g"})
             local.Write(name, "12345");
+        local.Write("tree/~s/~f", "");
 
         session.PassiveMode = GetParam();
         session.DataPort = firstPort;

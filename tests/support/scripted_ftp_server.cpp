@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <sys/socket.h>
@@ -10,6 +12,8 @@ namespace zmr::test {
 namespace {
 
 constexpr int kConnectLimitMs = 30'000;
+/// What a flood keeps waiting to be sent; the kernel holds more.
+constexpr qsizetype kFloodBytes = 64 << 10;
 
 } // namespace
 
@@ -79,6 +83,17 @@ void ScriptedFtpServer::SendRaw(const QByteArray& bytes)
     m_control->flush();
 }
 
+void ScriptedFtpServer::Flood(QTcpSocket& socket, const QByteArray& bytes)
+{
+    const QByteArray batch = bytes.repeated(std::max<qsizetype>(kFloodBytes / bytes.size(), 1));
+    const auto refill = [&socket, batch] {
+        while (socket.state() == QAbstractSocket::ConnectedState && socket.bytesToWrite() < kFloodBytes)
+            socket.write(batch);
+    };
+    QObject::connect(&socket, &QTcpSocket::bytesWritten, &m_context, refill);
+    refill();
+}
+
 void ScriptedFtpServer::SendData(const QByteArray& bytes)
 {
     Data().write(bytes);
@@ -106,7 +121,10 @@ void ScriptedFtpServer::Accept()
             Handle(QString::fromLatin1(control->readLine().chopped(2)));
     });
     ++connections;
-    Reply(greeting);
+    if (floodsGreeting)
+        Flood(*control, greeting + "\r\n");
+    else
+        Reply(greeting);
 }
 
 void ScriptedFtpServer::Handle(const QString& command)

@@ -20,6 +20,7 @@ public:
 
     // What it serves
     QByteArray greeting = "220 Ready";  ///< empty: it stays silent
+    bool floodsGreeting = false;        ///< it repeats the greeting without end
     QString directory = "/";            ///< the working directory
     QMap<QString, QByteArray> listings; ///< by directory, for LIST and NLST
     QMap<QString, QByteArray> files;    ///< by the argument of RETR
@@ -42,6 +43,9 @@ public:
     void Reply(const QByteArray& text);
     void SendRaw(const QByteArray& bytes);
     void HangUp() { m_control->disconnectFromHost(); }
+    QTcpSocket& Control() { return *m_control; }
+    /// Sends the bytes again and again, for as long as the other side reads them and stays connected.
+    void Flood(QTcpSocket& socket, const QByteArray& bytes);
 
     // The data connection, which the first of these makes
     QTcpSocket& Data();

@@ -241,7 +241,9 @@ Steps Restart(const QString& status)
 
 Steps Transfer(const QString& name, const Step::Request& command, const QList<int>& refusals)
 {
-    return Do([](Session& s) { return Flow::Unless(s.DataSocket->Begin(s.SendBufferSize)); }) +
+    return Do([](Session& s) {
+               return Flow::Unless(s.DataSocket->Begin(s.SendBufferSize, s.DownloadLimit));
+           }) +
            Ask(name, command, Codes(QList{125, 150, 226, 250} + refusals), WaitForCompletion);
 }
 

@@ -35,7 +35,8 @@ Steps AskSystem(const QString& name, const Step::Request& command, int code)
 }
 
 /// The transfer is answered first, with 426 or 226, and then ABOR; but some servers give a single reply to
-/// both. When a reply could be either, the answer to a NOOP shows where they end.
+/// both, and others answer ABOR before the transfer. When a reply could be either, the answer to a NOOP
+/// shows where they end.
 Steps Abort()
 {
     const auto closed = [](Session& s) { return s.LastReply.code == 426 ? Flow::Stay() : Flow::Next(); };
@@ -53,7 +54,7 @@ Steps Abort()
              .takesLate = Codes({225, 226})},
             {.when = [](const Session& s) { return s.LastReply.late; },
              .send = Fixed("FORCENOOP", status),
-             .accept = Codes({200, 225, 226}),
+             .accept = Codes({200, 225, 226, 426}),
              .then = settled}};
 }
 
@@ -76,7 +77,8 @@ FTPOperation SingleCommand(const QString& type)
             Ask("RMD", WithArgument("RMD", "Delete: ", ServerDirectory), Codes({250}))),
         Row("GetWorkingDir", kDirectoryNamed, AskDirectory("PWD")),
         Row("ChmodSingleFile", kModeChanged, Ask("DONE", Chmod, Codes({200}))),
-        Row("SITECommand", "FTP SITE command complete", Ask("DONE", Site, Codes({200}))),
+        // Servers answer SITE HELP with 214, and other SITE commands with other positive codes.
+        Row("SITECommand", "FTP SITE command complete", Ask("DONE", Site, IsPositiveCompletion)),
         Row("DirectCommand", "FTP Direct Command complete", Ask("DONE", Direct, IsPositiveCompletion)),
         Row("AbortTransfer", "Transfer Aborted", Abort()),
         Row("GetStatus", kSystemDescribed, AskSystem("STATUS", Fixed("STAT", "Get System Status"), 211)),

@@ -7,13 +7,13 @@ namespace {
 const QString kSendFile = "Send file ";
 
 /// The local file is open by now, since STOR empties the server's copy.
-Steps Store()
+Steps Store(const Text& serverName = TransferName)
 {
     // A completion that comes before the last byte has gone out cannot be of the whole file.
     const auto checkAllSent = [](Session& s) {
         return s.DataSocket->IsBusy() ? Flow::Reject() : Flow::Next();
     };
-    return Transfer("STOR", WithArgument("STOR", kSendFile, TransferName)) + Do(checkAllSent) + Commit();
+    return Transfer("STOR", WithArgument("STOR", kSendFile, serverName)) + Do(checkAllSent) + Commit();
 }
 
 // Queued files
@@ -53,8 +53,8 @@ Step::Test EntryIs(UploadEntry::Kind kind)
     return [=](const Session& s) { return CurrentEntry(s).kind == kind; };
 }
 
-/// Servers read a leading "~" as a home directory.
-QString FolderName(const Session& s)
+/// The entry's name as the server must read it: servers take a leading "~" for a home directory.
+QString EntryName(const Session& s)
 {
     const QString& name = CurrentEntry(s).name;
     return name.startsWith(u'~') ? "./" + name : name;
@@ -103,10 +103,10 @@ Steps EnterOrMake(const QString& enterStep, const Text& directory, const QString
 Steps StoreTree()
 {
     const auto makeFolder = [](Session& s) {
-        return FTPCommand{"MKD " + FolderName(s), "Create directory: "};
+        return FTPCommand{"MKD " + EntryName(s), "Create directory: "};
     };
-    const Steps enter = EnterOrMake("USERDIR", FolderName, "MAKEDIR", makeFolder);
-    const Steps store = Do(OpenListedFile) + ConnectPassiveLink() + Store() + NextActivePort();
+    const Steps enter = EnterOrMake("USERDIR", EntryName, "MAKEDIR", makeFolder);
+    const Steps store = Do(OpenListedFile) + ConnectPassiveLink() + Store(EntryName) + NextActivePort();
     const Steps leave = ParentDirectory("UPDIR", "Going up one directory level.");
     return TransferType() + Local("LOOP") + NegotiateLink() + Local("SENDFILE") +
            OnlyWhen(EntryIs(UploadEntry::kFolderStart), enter) +

@@ -1,0 +1,79 @@
+// A server that never finishes what it sends: each case ends with one error, and the program stays small.
+
+#include "ftp/fixture.h"
+
+namespace zmr::test {
+namespace {
+
+const QByteArray kListingLine = "-rw-r--r-- 1 u g 1 Jan 15 12:34 name\r\n";
+
+using FtpHostile = ScriptedTest;
+
+TEST_F(FtpHostile, AnEndlessReplyOrLineIsCutOff)
+{
+    server.greeting = "220-Welcome, and welcome again";
+    server.floodsGreeting = true;
+    EXPECT_EQ(Run(&Session::Logon), "Error: The server sent a reply longer than 1048576 characters.");
+
+    server.floodsGreeting = false;
+    server.greeting = "220 Ready";
+    ASSERT_EQ(Run(&Session::Logon), kConnected);
+    server.On("CWD", [&](const QString&) { server.Flood(server.Control(), "no line end "); });
+    EXPECT_EQ(Run(&Session::ChangeDir), "Error: The server sent a line longer than 65536 bytes.");
+}
+
+TEST_F(FtpHostile, ALongLineMayArriveInPieces)
+{
+    server.On("CWD", [&](const QString&) { server.SendRaw("250-" + QByteArray(60'000, 'x') + '\r'); });
+    session.ChangeDir();
+    ASSERT_TRUE(WaitUntil([&] { return session.CommandSocket->Buffer.endsWith('\r'); }));
+    server.SendRaw("\n250 Changed\r\n");
+    EXPECT_EQ(Outcome(), kChanged);
+}
+
+TEST_F(FtpHostile, TheLinesOfOneReplyDoNotHoldTheTimeOutOff)
+{
+    session.SetTimeoutSeconds(60);
+    server.greeting = "220-Hello";
+    session.Logon();
+    for (int line = 1; line < 12; ++line) {
+        ASSERT_TRUE(WaitUntil([&] { return reports->trace.size() == line; }));
+        clock.Advance(5s);
+        server.Reply("220-Still greeting");
+    }
+    ASSERT_TRUE(WaitUntil([&] { return reports->trace.size() == 12; }));
+    EXPECT_THAT(reports->outcomes, IsEmpty());
+    clock.Advance(5s);
+    EXPECT_EQ(Outcome(), kTimedOut);
+}
+
+TEST_F(FtpHostile, AnEndlessListingIsCutOff)
+{
+    server.On("LIST", [&](const QString&) {
+        server.Reply("150 Here it comes");
+        server.Flood(server.Data(), kListingLine);
+    });
+    EXPECT_EQ(Run(&Session::GetDirList), "Error: The directory list is longer than 16777216 bytes.");
+    EXPECT_EQ(session.DirectoryFileList, "");
+}
+
+TEST_F(FtpHostile, ADownloadPastItsLimitIsNeitherKeptNorCompleted)
+{
+    session.DownloadLimit = 5000;
+    server.files = {{"fits", Noise(5000)}, {"too large", Noise(5001)}};
+    Queue({"too large", "fits"});
+    EXPECT_EQ(Run(&Session::GetSingleFile), kFileDone);
+    EXPECT_EQ(Run(&Session::GetSingleFile), "Error: The file is larger than 5000 bytes: too large");
+
+    session.DownloadLimit = 4 << 20;
+    server.On("RETR", [&](const QString&) {
+        server.Reply("150 Here it comes");
+        server.Flood(server.Data(), Noise(4096));
+    });
+    Queue({"endless"});
+    EXPECT_EQ(Run(&Session::GetSingleFile), "Error: The file is larger than 4194304 bytes: endless");
+    EXPECT_THAT(local.Names(), ElementsAre("fits"));
+}
+
+} // namespace
+} // namespace zmr::test
