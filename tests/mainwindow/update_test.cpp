@@ -131,15 +131,23 @@ TEST_F(Update, ACutTransferLeavesNothingBehindAndTheNotesComeAllTheSame)
     ExpectFolderUntouched();
 }
 
-TEST_F(Update, AFileThatIsNotIntelHexIsTriedThreeTimesAndDropped)
+TEST_F(Update, AFileThatIsNotIntelHexIsTriedThreeTimesAndOnePastTheBoundOnce)
 {
+    const QString copiedNotes = "Copied 1 files from Varnholt to \"" + Globals::m_FolderPath + '"';
     server.files[kNew] = "<html>";
-    const QStringList lines = Copy();
+    QStringList lines = Copy();
     EXPECT_EQ(lines.count("\"ZMR700FP0215.hex\" verification failed"), 3);
     EXPECT_EQ(lines.count("Deleted file \"ZMR700FP0215.hex\""), 3);
     EXPECT_EQ(lines.count("Unable to copy file \"ZMR700FP0215.hex\""), 1);
-    EXPECT_EQ(lines.filter("files from"),
-              QStringList({"Copied 1 files from Varnholt to \"" + Globals::m_FolderPath + '"'}));
+    EXPECT_EQ(lines.filter("files from"), QStringList{copiedNotes});
+    EXPECT_EQ(FirmwareFolderNames(), QStringList({kOld, kNotes}));
+
+    server.files[kNew] = QByteArray(kMostFileBytes + 1, ':');
+    server.commands.clear();
+    lines = Copy();
+    EXPECT_EQ(server.commands.filter("RETR " + kNew).size(), 1);
+    EXPECT_EQ(lines.count("Unable to copy file \"ZMR700FP0215.hex\""), 1);
+    EXPECT_EQ(lines.filter("files from"), QStringList{copiedNotes});
     EXPECT_EQ(FirmwareFolderNames(), QStringList({kOld, kNotes}));
 }
 
