@@ -14,7 +14,8 @@ namespace zmr {
 inline const QString kServerPreference = "FTPServer";
 inline const QString kServerDirectory = "/ZMR/firmware";
 constexpr std::chrono::seconds kStallLimit = 60s;
-/// Bytes of a fetched file. The firmware area holds under 128 KB, so no real file comes near it.
+/// The largest file that the update fetches. The firmware area holds under 128 KB, so no real file comes
+/// near it.
 constexpr qint64 kMostFileBytes = 4 << 20;
 
 struct FirmwareServer {
