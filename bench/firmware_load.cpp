@@ -23,7 +23,7 @@ const QString kVersion = "02.16";
 bool TimeCheck(const QString& path)
 {
     bool sound = true;
-    const double own = bench::MedianSeconds(15, [&] { sound &= MCULoader::Verify(path); });
+    const double own = bench::MedianSeconds(15, [&] { sound &= MCULoader::Verify(path).has_value(); });
     const double theirs = bench::MedianSeconds(15, [&] {
         sound &= RunProcess("srec_info", {path, "-intel"}, {}, [](const QString&) {}).exitStatus == 0;
     });

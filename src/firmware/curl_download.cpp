@@ -1,5 +1,6 @@
 #include "firmware/curl_download.h"
 
+#include "firmware/firmware_folder.h"
 #include "ftp/status.h"
 #include "shell/globals.h"
 
@@ -50,9 +51,10 @@ bool CurlDownload::Fetch(const QString& name, const QString& folder)
     const QStringList options{"-v", "--max-filesize", most, "--range", "0-" + most, "-o", "./" + name};
     const bool arrived =
         RunCurl(options, name, folder).exitStatus == 0 && QFileInfo(folder + name).size() <= kMostFileBytes;
-    if (arrived)
-        SetStatusText(CopiedText(name));
-    return arrived;
+    if (!arrived)
+        return false;
+    SetStatusText(CopiedText(name));
+    return name == kReleaseNotesName || FTPHexVerify(name, folder);
 }
 
 void CurlDownload::MyShell_DataAvailable(const QString& line)

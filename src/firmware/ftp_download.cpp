@@ -1,7 +1,6 @@
 #include "firmware/ftp_download.h"
 
 #include "firmware/firmware_folder.h"
-#include "firmware/mcu_loader.h"
 #include "ftp/session.h"
 #include "platform/desktop.h"
 #include "platform/text.h"
@@ -14,22 +13,6 @@ using Globals::SetStatusText;
 
 constexpr int kAttempts = 3;
 constexpr Millis kWaitSlice = 5ms;
-
-/// Deletes the file unless it is valid Intel HEX.
-bool FTPHexVerify(const QString& name, const QString& folder)
-{
-    if (MCULoader::Verify(folder + name)) {
-        SetStatusText(Quoted(name) + " verification succeeded", Globals::kTraceOnly);
-        return true;
-    }
-    SetStatusText(Quoted(name) + " verification failed");
-    QFile file(folder + name);
-    const bool deleted = file.remove();
-    SetStatusText(deleted ? "Deleted file " + Quoted(name)
-                          : "Delete failed on " + Quoted(name) + ". Error " + QString::number(file.error()) +
-                                u'.');
-    return false;
-}
 
 } // namespace
 

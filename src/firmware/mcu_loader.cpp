@@ -23,27 +23,36 @@ constexpr int kFlashBytesPerRepaint = 0x100;
 
 } // namespace
 
-bool MCULoader::Verify(const QString& path)
+std::optional<FirmwareImage> MCULoader::Verify(const QString& path)
 {
-    return ReadIntelHexFile(path).has_value();
+    const auto records = ReadIntelHexFile(path);
+    if (!records)
+        return std::nullopt;
+    auto built = BuildFirmwareImage(*records);
+    if (const auto* refusal = std::get_if<Refusal>(&built)) {
+        SetStatusText(refusal->reason);
+        return std::nullopt;
+    }
+    return std::get<FirmwareImage>(std::move(built));
 }
 
-bool MCULoader::ValidateIntelHex(const QString& name)
+std::optional<FirmwareImage> MCULoader::ValidateIntelHex(const QString& name)
 {
-    const bool valid = Verify(Globals::m_FolderPath + name);
-    SetStatusText(valid ? "ZMR firmware file " + Quoted(name) + " verified"
+    auto image = Verify(Globals::m_FolderPath + name);
+    SetStatusText(image ? "ZMR firmware file " + Quoted(name) + " verified"
                         : "Verification of ZMR firmware file " + Quoted(name) + " failed");
-    return valid;
+    return image;
 }
 
 bool MCULoader::Load(const QString& fileVersion)
 {
     const QString name = VersionedFilename::m_mstrPath;
     bool loaded = false;
-    if (ValidateIntelHex(name)) {
+    // The image that was checked is the one sent, so nothing about the file can stop a load half way.
+    if (const auto image = ValidateIntelHex(name)) {
         m_display.setProgressMaximum(
             static_cast<int>(QFileInfo(Globals::m_FolderPath + name).size() / kFileBytesPerStep));
-        loaded = Load2(name, fileVersion);
+        loaded = Load2(name, *image, fileVersion);
         m_display.setInstalledVersion(Globals::m_strMcuVersion);
     }
     if (!loaded)
@@ -51,22 +60,9 @@ bool MCULoader::Load(const QString& fileVersion)
     return loaded;
 }
 
-bool MCULoader::Load2(const QString& name, const QString& fileVersion)
+bool MCULoader::Load2(const QString& name, const FirmwareImage& image, const QString& fileVersion)
 {
     m_dwTotalBlockRetries = m_dwHighestBlockRetries = 0;
-
-    // The whole image is made before the amplifier is touched, so nothing about the file can stop a load half
-    // way.
-    const auto records = ReadIntelHexFile(Globals::m_FolderPath + name);
-    if (!records)
-        return false;
-    const auto built = BuildFirmwareImage(*records);
-    if (const auto* refusal = std::get_if<Refusal>(&built)) {
-        SetStatusText(refusal->reason);
-        return false;
-    }
-    const auto& image = std::get<FirmwareImage>(built);
-
     if (!EnterDownloadMode())
         return false;
     m_display.setInstalledVersion("Loading");

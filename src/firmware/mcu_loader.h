@@ -17,10 +17,11 @@ public:
 
     MCULoader(SerialPort& port, Display display) : m_port(port), m_display(std::move(display)) {}
 
-    /// True when the file is Intel HEX up to its end-of-file record. Nothing is sent.
-    static bool Verify(const QString& path);
+    /// What a load of the file would send, if it can be loaded: Intel HEX up to its end-of-file record, that
+    /// makes a sound image. Otherwise the log says why. Nothing is sent.
+    static std::optional<FirmwareImage> Verify(const QString& path);
     /// The same for a file in the firmware folder, with the verdict logged.
-    static bool ValidateIntelHex(const QString& name);
+    static std::optional<FirmwareImage> ValidateIntelHex(const QString& name);
 
     /// Loads the newest file of the firmware folder. True only when the main firmware answers afterwards
     /// with `fileVersion`. A file that would give a wrong image is refused before anything is sent.
@@ -32,7 +33,7 @@ public:
 
 private:
     // The sequence: mcu_loader.cpp
-    bool Load2(const QString& name, const QString& fileVersion);
+    bool Load2(const QString& name, const FirmwareImage& image, const QString& fileVersion);
     bool SendBlocks(const FirmwareImage& image);
     bool SendFinalBlock(const FirmwareImage& image);
     bool StartAndCheckFirmware(const QString& fileVersion);

@@ -1,6 +1,7 @@
 #include "firmware/update.h"
 
 #include "firmware/firmware_folder.h"
+#include "firmware/mcu_loader.h"
 #include "platform/folders.h"
 #include "platform/text.h"
 #include "shell/globals.h"
@@ -49,6 +50,21 @@ std::optional<QString> ChooseNewerFirmware(const QString& listing, const QString
         return newest->name;
     Globals::SetStatusText("Your folder has the most recent ZMR firmware files from Varnholt.");
     return std::nullopt;
+}
+
+bool FTPHexVerify(const QString& name, const QString& folder)
+{
+    if (MCULoader::Verify(folder + name)) {
+        Globals::SetStatusText(Quoted(name) + " verification succeeded", Globals::kTraceOnly);
+        return true;
+    }
+    Globals::SetStatusText(Quoted(name) + " verification failed");
+    QFile file(folder + name);
+    const bool deleted = file.remove();
+    Globals::SetStatusText(deleted ? "Deleted file " + Quoted(name)
+                                   : "Delete failed on " + Quoted(name) + ". Error " +
+                                         QString::number(file.error()) + u'.');
+    return false;
 }
 
 int StoreNewFiles(const QString& firmwareName, const QString& folder, const FetchFile& fetch)

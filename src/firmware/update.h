@@ -39,6 +39,9 @@ std::optional<QString> ChooseNewerFirmware(const QString& listing, const QString
 /// Brings one file of the server into a folder, and tells whether it is there and sound.
 using FetchFile = std::function<bool(const QString& name, const QString& folder)>;
 
+/// Keeps a fetched firmware file only if it can be loaded, and otherwise deletes it; the log says why.
+bool FTPHexVerify(const QString& name, const QString& folder);
+
 /// Fetches a firmware file and the release notes, and returns how many of the two were stored. Each is
 /// fetched into a hidden folder and moved into `folder` only when it is whole, so a failed fetch leaves the
 /// earlier copy.

@@ -1,6 +1,6 @@
 #include "firmware/curl_download.h"
+#include "support/amplifier_rig.h"
 #include "support/real_ftp_server.h"
-#include "support/support.h"
 
 #include <QTcpServer>
 
@@ -25,11 +25,11 @@ struct Curl : testing::Test {
 TEST_F(Curl, FetchesAnAwkwardNameAsItStands)
 {
     const QString name = "ZMR700FP0216 $(touch x);{a,b}[1-2]#1%41?.hex";
-    remote.Write("ZMR/firmware/" + name, "firmware");
+    remote.Write("ZMR/firmware/" + name, FirmwareFile("02.16"));
     remote.Write("ZMR/firmware/zmrfwnotes.rtf", "notes");
     ASSERT_TRUE(Download("0215"));
     EXPECT_EQ(local.Names(), QStringList({name, "zmrfwnotes.rtf"}));
-    EXPECT_EQ(local.Read(name), "firmware");
+    EXPECT_EQ(local.Read(name), FirmwareFile("02.16"));
     EXPECT_EQ(log.lines.mid(1),
               QStringList({"Connected to Varnholt server.", "Copying files to \"" + local.Path() + '"',
                            "Copied \"" + name + "\" from Varnholt", "Copied \"zmrfwnotes.rtf\" from Varnholt",
@@ -55,6 +55,22 @@ TEST_F(Curl, WhatDidNotArriveIsNotCalledCopied)
     ASSERT_TRUE(Download({}));
     EXPECT_EQ(log.lines.filter("Copied"), QStringList());
     EXPECT_FALSE(QFile::exists("ZMR700FP0219.hex"));
+}
+
+TEST_F(Curl, AFileThatCannotBeLoadedIsNeitherKeptNorCounted)
+{
+    remote.Write("ZMR/firmware/ZMR700FP0216.hex", FirmwareFileWithABlockTwice("02.16"));
+    remote.Write("ZMR/firmware/zmrfwnotes.rtf", "notes");
+    ASSERT_TRUE(Download("0215"));
+    EXPECT_EQ(local.Names(), QStringList{"zmrfwnotes.rtf"});
+    const QString reason = "ZMR firmware file refused: two blocks cover the same bytes at address x840";
+    const qsizetype refused = log.lines.indexOf(reason);
+    ASSERT_GT(refused, 0);
+    EXPECT_EQ(log.lines.mid(refused - 1, 5),
+              QStringList({"Copied \"ZMR700FP0216.hex\" from Varnholt", reason,
+                           "\"ZMR700FP0216.hex\" verification failed", "Deleted file \"ZMR700FP0216.hex\"",
+                           "Unable to copy file \"ZMR700FP0216.hex\""}));
+    EXPECT_EQ(log.lines.last(), "Copied 1 files from Varnholt.");
 }
 
 TEST_F(Curl, AMissingDirectoryAndAMuteServerEndWithCurlsStatus)

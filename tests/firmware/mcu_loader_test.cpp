@@ -138,6 +138,31 @@ TEST_F(Loader, OnlyTheMainFirmwaresOwnAnswerCompletesALoad)
     EXPECT_EQ(Globals::m_FirmwareStatus, FirmwareStatus::Bootloader);
 }
 
+TEST_F(Loader, SendsSoundBlocksAtAnyPlaceAndInAnyOrder)
+{
+    // Records join into a block wherever they stand, so blocks need not be 64-aligned nor come in order.
+    const auto piece = [&](int block, int count = 1) { return firmware.substr(64 * block, 64 * count); };
+    const std::vector<std::pair<quint32, std::string>> cases[] = {
+        {{0x800, piece(0)}, {0x850, piece(1, 2)}},
+        {{0x890, piece(2)}, {0x800, piece(0)}, {0x850, piece(1)}},
+        {{0x800, piece(0)}, {0x1FD30, piece(1)}},
+    };
+    for (const auto& pieces : cases) {
+        std::string file;
+        std::string flash(sim::kFlashSize, '\xFF');
+        for (const auto& [address, bytes] : pieces) {
+            file += sim::IntelHexRecord(0, 4, {'\0', static_cast<char>(address >> 16)});
+            for (size_t offset = 0; offset < bytes.size(); offset += 16)
+                file += sim::IntelHexRecord(address + offset, 0, bytes.substr(offset, 16));
+            flash.replace(address, bytes.size(), bytes);
+        }
+        folder.Write(kName, QByteArray::fromStdString(file + sim::IntelHexRecord(0, 1, {})));
+        amplifier.flash.assign(sim::kFlashSize, '\xFF');
+        EXPECT_TRUE(Load()) << pieces.front().first << ' ' << pieces.back().first;
+        EXPECT_TRUE(amplifier.flash == flash) << pieces.front().first << ' ' << pieces.back().first;
+    }
+}
+
 TEST_F(Loader, ABadFileNeverReachesTheAmplifier)
 {
     const QByteArray file = FirmwareFile("02.16");
@@ -146,21 +171,24 @@ TEST_F(Loader, ABadFileNeverReachesTheAmplifier)
     QByteArray pastTheEnd = QByteArray::fromStdString(sim::IntelHexRecord(0, 4, {"\x00\x01", 2}));
     for (const int address : {0xFD4F, 0xFD5F, 0xFD6F, 0xFD7F})
         pastTheEnd += QByteArray::fromStdString(sim::IntelHexRecord(address, 0, std::string(16, 'x')));
-    const std::pair<QByteArray, QString> cases[] = {
-        {file.left(8 * kLine - 2), "Verification of ZMR firmware file \"ZMR700FP0216.hex\" failed"},
-        {file.mid(4 * kLine), "ZMR firmware file refused: there is no block at address x800"},
-        {QByteArray(file).remove(kLine, kLine), "ZMR firmware file refused: the records of a block are not "
-                                                "contiguous at address x820"},
-        {QByteArray(file).insert(8 * kLine, file.mid(4 * kLine, 4 * kLine)),
-         "ZMR firmware file refused: two blocks cover the same bytes at address x840"},
+    const std::pair<QByteArray, QStringList> cases[] = {
+        {file.left(8 * kLine - 2),
+         {"End File record was not found", "Expected start character \":\" not found"}},
+        {file.mid(4 * kLine), {"ZMR firmware file refused: there is no block at address x800"}},
+        {QByteArray(file).remove(kLine, kLine),
+         {"ZMR firmware file refused: the records of a block are not contiguous at address x820"}},
+        {FirmwareFileWithABlockTwice("02.16"),
+         {"ZMR firmware file refused: two blocks cover the same bytes at address x840"}},
         {file.chopped(end.size()) + pastTheEnd + end,
-         "ZMR firmware file refused: a block runs past the end of the firmware at address x1FD4F"},
+         {"ZMR firmware file refused: a block runs past the end of the firmware at address x1FD4F"}},
     };
-    for (const auto& [bad, reason] : cases) {
+    // Each is refused by the check before the load, which says why.
+    for (const auto& [bad, reasons] : cases) {
         folder.Write(kName, bad);
         EXPECT_FALSE(Load());
-        EXPECT_THAT(log.lines, testing::Contains(reason));
-        EXPECT_EQ(log.lines.last(), kPowerCycle);
+        EXPECT_EQ(log.lines,
+                  reasons + QStringList({"Verification of ZMR firmware file \"ZMR700FP0216.hex\" failed",
+                                         kPowerCycle}));
     }
     QFile::remove(folder.Path(kName));
     EXPECT_FALSE(Load());

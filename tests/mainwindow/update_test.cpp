@@ -131,20 +131,30 @@ TEST_F(Update, ACutTransferLeavesNothingBehindAndTheNotesComeAllTheSame)
     ExpectFolderUntouched();
 }
 
-TEST_F(Update, AFileThatIsNotIntelHexIsTriedThreeTimesAndOnePastTheBoundOnce)
+TEST_F(Update, AFileThatCannotBeLoadedIsTriedThreeTimesAndOnePastTheBoundOnce)
 {
     const QString copiedNotes = "Copied 1 files from Varnholt to \"" + Globals::m_FolderPath + '"';
-    server.files[kNew] = "<html>";
-    QStringList lines = Copy();
-    EXPECT_EQ(lines.count("\"ZMR700FP0215.hex\" verification failed"), 3);
-    EXPECT_EQ(lines.count("Deleted file \"ZMR700FP0215.hex\""), 3);
-    EXPECT_EQ(lines.count("Unable to copy file \"ZMR700FP0215.hex\""), 1);
-    EXPECT_EQ(lines.filter("files from"), QStringList{copiedNotes});
-    EXPECT_EQ(FirmwareFolderNames(), QStringList({kOld, kNotes}));
+    const std::pair<QByteArray, QString> unloadable[] = {
+        {"<html>", "Expected start character \":\" not found"},
+        {FirmwareFileWithABlockTwice("02.15"),
+         "ZMR firmware file refused: two blocks cover the same bytes at address x840"}};
+    for (const auto& [file, reason] : unloadable) {
+        server.files[kNew] = file;
+        const QStringList lines = Copy();
+        const QStringList verdict = {reason, "\"ZMR700FP0215.hex\" verification failed",
+                                     "Deleted file \"ZMR700FP0215.hex\""};
+        EXPECT_EQ(lines.mid(lines.indexOf(reason), 3), verdict) << reason.toStdString();
+        EXPECT_EQ(lines.count(verdict[1]), 3);
+        EXPECT_EQ(lines.count(verdict[2]), 3);
+        EXPECT_EQ(lines.count("Unable to copy file \"ZMR700FP0215.hex\""), 1);
+        EXPECT_EQ(lines.filter("files from"), QStringList{copiedNotes});
+        EXPECT_EQ(FirmwareFolderNames(), QStringList({kOld, kNotes}));
+        EXPECT_EQ(window->MCUavailableText->text(), "02.14");
+    }
 
     server.files[kNew] = QByteArray(kMostFileBytes + 1, ':');
     server.commands.clear();
-    lines = Copy();
+    const QStringList lines = Copy();
     EXPECT_EQ(server.commands.filter("RETR " + kNew).size(), 1);
     EXPECT_EQ(lines.count("Unable to copy file \"ZMR700FP0215.hex\""), 1);
     EXPECT_EQ(lines.filter("files from"), QStringList{copiedNotes});
