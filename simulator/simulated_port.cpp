@@ -7,7 +7,7 @@ constexpr Millis kDelay = 1ms;
 
 } // namespace
 
-void SimulatedPort::Write(const QByteArray& bytes)
+void SimulatedPort::Send(const QByteArray& bytes)
 {
     beforeWrite(bytes);
     if (!m_open)

@@ -17,7 +17,6 @@ public:
     bool Open(const QString& name) override { return m_open = name == kName; }
     void Close() override { m_open = false; }
     bool IsOpen() const override { return m_open; }
-    void Write(const QByteArray& bytes) override;
     void XmitWait() override {}
 
     /// Bytes that come down the line without the amplifier having sent them.
@@ -29,6 +28,7 @@ public:
     std::function<void(const QByteArray&)> beforeWrite = [](const QByteArray&) {};
 
 private:
+    void Send(const QByteArray& bytes) override;
     void ApplyBaud() override {}
     void DropPendingInput() override { m_onTheWire.clear(); }
     void SleepUntilInput(Micros limit) override;

@@ -79,6 +79,9 @@ QString SerialNumberDigits()
 
 bool RadioState::Refresh(SerialPort& port, int retries)
 {
+    // Its questions are the one thing that reaches a device whose writes are held, since only they can find
+    // the amplifier again. It sleeps throughout, so nothing else writes through the permit.
+    const SerialPort::WritePermit identifying(port);
     while (!Identify(port)) {
         if (retries-- < 1)
             return false;
@@ -89,6 +92,7 @@ bool RadioState::Refresh(SerialPort& port, int retries)
 
 bool RadioState::isZMR700(SerialPort& port)
 {
+    const SerialPort::WritePermit identifying(port);
     return !Ask(port, "I;", "(^|;)(I|JW5|LRN310);").hasMatch();
 }
 

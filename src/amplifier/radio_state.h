@@ -11,7 +11,8 @@ inline const QString kNoVersion = "---";
 /// Globals::m_SerialNumber in five digits.
 QString SerialNumberDigits();
 
-/// Identification. It sleeps while it waits, so no other handler can use the port in the middle of it.
+/// Identification. It sleeps while it waits, so no other handler can use the port in the middle of it. Its
+/// questions go out even while the port holds writes back.
 namespace RadioState {
 
 constexpr int kUsualRetries = 2;

@@ -190,7 +190,8 @@ void Window1::SendZMRButton_Action()
 {
     // The port is taken from the first moment: clicks made while the device is questioned arrive later.
     WithPortToItself([this] {
-        if (RefuseOtherDevice())
+        // Asking a refused device again would let it past without an identification.
+        if (DeviceRefused() || RefuseOtherDevice())
             return;
         Checklocalfiles();
         if (HasRequiredFiles()) {

@@ -90,10 +90,7 @@ void Window1::CreateOperateTab(Layout& layout)
                       {OperStby, OnOff, CurrentFault, PAVoltage, PACurrent, Temperature, Band, Power, SWR});
     SetFocusOrder(focusOrder);
 
-    connect(ClearCurrentFaultButton, &QPushButton::clicked, this, [this] {
-        if (!DeviceRefused())
-            Commands::ClearFault(*Serial1);
-    });
+    connect(ClearCurrentFaultButton, &QPushButton::clicked, this, [this] { Commands::ClearFault(*Serial1); });
     OnClick(OperStby, &Window1::OperStby_Action);
     OnClick(OnOff, &Window1::OnOff_Action);
 }
@@ -117,7 +114,7 @@ void Window1::StartPolling()
 
 void Window1::Timer1_Action()
 {
-    if (!m_portTaken && !DeviceRefused())
+    if (!m_portTaken)
         Commands::Poll(*Serial1);
 }
 
@@ -166,22 +163,20 @@ void Window1::ShowBand(int band)
 void Window1::BandSelected_Action(int band)
 {
     if (DeviceRefused())
-        return;
+        return; // the band would be shown as chosen
     Commands::SelectBand(*Serial1, band);
     ShowBand(band);
 }
 
 void Window1::OperStby_Action()
 {
-    if (DeviceRefused())
-        return;
     Commands::SetOperate(*Serial1, OperStby->text() == "Operate");
 }
 
 void Window1::OnOff_Action()
 {
     if (DeviceRefused())
-        return;
+        return; // the window would take the amplifier for switched
     const QScopedValueRollback switching(mStartup, true);
     if (OnOff->text() == "OFF")
         Commands::SwitchOff(*Serial1);

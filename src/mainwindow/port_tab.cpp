@@ -71,7 +71,7 @@ void Window1::SerialPortMenu_Change()
     m_Port = SerialPortMenu->currentIndex();
     // A refusal holds until an identification finds the amplifier on the new port.
     if (m_device == Device::kConfirmed)
-        m_device = Device::kUnasked;
+        SetDevice(Device::kUnasked);
     Serial1->Close();
     if (m_Port < 0)
         return;
@@ -121,10 +121,10 @@ void Window1::CheckZMRVersion()
 bool Window1::RefuseOtherDevice()
 {
     if (Globals::m_FirmwareStatus == FirmwareStatus::Bootloader && DeviceRefused())
-        m_device = Device::kUnasked; // only the amplifier's own boot loader answers so
+        SetDevice(Device::kUnasked); // only the amplifier's own boot loader answers so
     if (Globals::m_FirmwareStatus != FirmwareStatus::Main)
         return false;
-    m_device = RadioState::isZMR700(*Serial1) ? Device::kConfirmed : Device::kRefused;
+    SetDevice(RadioState::isZMR700(*Serial1) ? Device::kConfirmed : Device::kRefused);
     if (!DeviceRefused())
         return false;
     UIElementsEnable(false);
@@ -133,6 +133,13 @@ bool Window1::RefuseOtherDevice()
     MsgBox("Connected device does not appear\n to be an Varnholt ZMR700");
     Globals::SetStatusText("Connected device does not appear to be an Varnholt ZMR700");
     return true;
+}
+
+/// The port itself holds back what would be written to a refused device, whichever handler writes.
+void Window1::SetDevice(Device device)
+{
+    m_device = device;
+    Serial1->HoldWrites(device == Device::kRefused);
 }
 
 QString Window1::VersionReport(const QString& speedFormat) const

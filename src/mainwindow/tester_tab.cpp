@@ -72,7 +72,7 @@ bool Window1::TesterField_KeyDown(const QKeyEvent& event)
     if (!semicolon && !IsReturnOrEnter(event))
         return false;
     if (DeviceRefused())
-        return true;
+        return true; // the echo would show it as sent
     // The echo ends with the key, so after a Return the reply begins on a line of its own; what goes out
     // is trimmed, which drops the Return.
     const QString command = TesterField->text() + (semicolon ? u';' : u'\n');

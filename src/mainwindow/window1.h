@@ -77,6 +77,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    /// What the device on the port answered when asked whether it is the amplifier. A refused device stays
+    /// refused until an identification finds the amplifier: nothing that the user or the poll starts reaches
+    /// it.
+    enum class Device { kUnasked, kConfirmed, kRefused };
+
     Window1();
 
     // window1.cpp
@@ -122,6 +127,7 @@ private:
     void TestCommunications_Action();
     void CheckZMRVersion();
     bool RefuseOtherDevice();
+    void SetDevice(Device device);
     bool DeviceRefused() const { return m_device == Device::kRefused; }
     QString VersionReport(const QString& speedFormat) const;
     static QString StateReport(const QString& ifRunning);
@@ -187,10 +193,6 @@ private:
     std::vector<QWidget*> m_liveControls;
     StatusSink m_statusSink{StatusSink::kActivityLog, [this](const QString& line) { SetStatus(line); }};
 
-    /// What the device on the port answered when asked whether it is the amplifier. A refused device stays
-    /// refused until an identification finds the amplifier: nothing that the user or the poll starts reaches
-    /// it.
-    enum class Device { kUnasked, kConfirmed, kRefused };
     Device m_device = Device::kUnasked;
     bool m_portTaken = false; ///< a load or a memory tool has the port to itself
     bool m_quitWanted = false;

@@ -14,6 +14,12 @@ void SerialPort::SetBaud(int bitsPerSecond)
         ApplyBaud();
 }
 
+void SerialPort::Write(const QByteArray& bytes)
+{
+    if (!m_writesHeld || m_permits > 0)
+        Send(bytes);
+}
+
 void SerialPort::Flush()
 {
     DropPendingInput();

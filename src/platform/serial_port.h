@@ -8,6 +8,9 @@ namespace zmr {
 
 /// A serial line with 8 data bits, no parity, 1 stop bit and no flow control. A closed port takes
 /// writes without effect, and a wait on it ends at once.
+///
+/// Writes can also be held back, for a device that must not be written to: the port then takes them
+/// without effect as well, but for those of a `WritePermit`'s holder.
 class SerialPort {
 public:
     enum class Waiting { Asleep, RunningEvents };
@@ -27,7 +30,7 @@ public:
     /// What was written before still goes out at the old speed.
     void SetBaud(int bitsPerSecond);
 
-    virtual void Write(const QByteArray& bytes) = 0;
+    void Write(const QByteArray& bytes);
     /// Sleeps until everything written has been transmitted.
     virtual void XmitWait() = 0;
 
@@ -39,11 +42,27 @@ public:
     bool WaitFor(const InputTest& isEnough, Micros limit, Waiting waiting);
     bool WaitForAnyInput(Micros limit, Waiting waiting);
 
+    void HoldWrites(bool held) { m_writesHeld = held; }
+    bool WritesHeld() const { return m_writesHeld; }
+
+    /// Lets its holder's writes through while they are held. Whoever holds one must not let the event loop
+    /// run meanwhile, or other handlers would write through it too.
+    class WritePermit {
+    public:
+        explicit WritePermit(SerialPort& port) : m_port(port) { ++m_port.m_permits; }
+        ~WritePermit() { --m_port.m_permits; }
+        Q_DISABLE_COPY_MOVE(WritePermit)
+
+    private:
+        SerialPort& m_port;
+    };
+
 protected:
     SerialPort() = default;
 
     void Receive(const QByteArray& bytes);
 
+    virtual void Send(const QByteArray& bytes) = 0;
     virtual void ApplyBaud() = 0;
     virtual void DropPendingInput() = 0;
     /// Sleeps until something more has been passed to Receive, at most for `limit`.
@@ -54,6 +73,8 @@ private:
 
     int m_baud = 38400;
     QByteArray m_input;
+    bool m_writesHeld = false;
+    int m_permits = 0;
 };
 
 /// The serial ports of the computer. Tests put one in its place that leads to a simulated amplifier.

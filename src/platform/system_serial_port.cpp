@@ -86,16 +86,6 @@ public:
 
     bool IsOpen() const override { return m_port.isOpen(); }
 
-    void Write(const QByteArray& bytes) override
-    {
-        if (!IsOpen())
-            return;
-        m_port.write(bytes);
-        m_port.flush();
-        const Micros wireTime = Micros(1s) * bytes.size() * kBitsPerByte / Baud();
-        m_sentAt = std::max(m_sentAt, Clock::current().Now()) + wireTime;
-    }
-
     void XmitWait() override
     {
         if (!IsOpen())
@@ -108,6 +98,16 @@ public:
     }
 
 private:
+    void Send(const QByteArray& bytes) override
+    {
+        if (!IsOpen())
+            return;
+        m_port.write(bytes);
+        m_port.flush();
+        const Micros wireTime = Micros(1s) * bytes.size() * kBitsPerByte / Baud();
+        m_sentAt = std::max(m_sentAt, Clock::current().Now()) + wireTime;
+    }
+
     void ApplyBaud() override
     {
         XmitWait();

@@ -1,6 +1,7 @@
 // The Port, Operate and Command Tester tabs.
 
 #include "dialogs/message_sheets.h"
+#include "memory/fault_table_window.h"
 #include "shell/versions.h"
 #include "support/window_rig.h"
 
@@ -73,7 +74,8 @@ TEST_F(Link, AnotherDeviceLocksTheControls)
 
     // No tab brings its controls back, and nothing reaches that device, not even a choice of the same port.
     port->written.clear();
-    QTest::keyClick(window->SerialPortMenu, Qt::Key_Down);
+    window->SerialPortMenu->activated(window->SerialPortMenu->currentIndex());
+    ASSERT_TRUE(port->IsOpen());
     for (const Tab tab : {kFirmwareTab, kOperateTab, kConfigurationTab, kTesterTab}) {
         ShowTab(tab);
         EXPECT_EQ(WrittenWithin(2s), "") << tab;
@@ -87,6 +89,7 @@ TEST_F(Link, AnotherDeviceLocksTheControls)
         Click(button);
     }
     EXPECT_EQ(desktop.lastChoice.title, "");
+    AddFirmwareFile("ZMR700FP0216.hex", FirmwareFile("02.16"));
     window->Browse->click();
     const QWidget* locked[] = {window->SendZMRButton,    window->OnOff,       window->OperStby,
                                window->BandSelected[3],  window->PAVoltage,   window->RestoreConfig,
@@ -104,6 +107,47 @@ TEST_F(Link, AnotherDeviceLocksTheControls)
     EXPECT_EQ(WrittenWithin(1500ms), kPoll.repeated(2));
     EXPECT_TRUE(window->OnOff->isEnabled() && window->PAVoltage->isEnabled());
     EXPECT_EQ(window->OnOff->text(), "OFF");
+}
+
+TEST_F(Link, NoHandlerWritesToARefusedDevice)
+{
+    const TempFolder saved;
+    StartConnected({"Macro1Command", "^OS1;"});
+    AddFirmwareFile("ZMR700FP0216.hex", FirmwareFile("02.16"));
+    amplifier.cues.poseAs = "LRN310;";
+    TestCommunications();
+    desktop.chosenPath = saved.Path("a.ZMRConfig");
+    port->written.clear();
+
+    // Each handler runs as if its control had been used, though that is disabled.
+    QByteArray written;
+    ShowTab(kOperateTab);
+    port->Inject("^VI600 123;");
+    window->Timer1.StartRepeating(1s);
+    for (QPushButton* button :
+         {window->ClearCurrentFaultButton, window->BandSelected[3], window->OperStby, window->OnOff})
+        button->clicked();
+    written += WrittenWithin(2s);
+    EXPECT_EQ(window->PAVoltage->text(), "");
+
+    ShowTab(kConfigurationTab);
+    {
+        const WhenShown<FaultTableWindow> user([](FaultTableWindow& table) { Click(table.CloseButton); });
+        for (QPushButton* button :
+             {window->SaveConfig, window->RestoreConfig, window->DisplayFaultTable, window->EditBannerButton})
+            button->clicked();
+    }
+    EXPECT_FALSE(QFile::exists(saved.Path("a.ZMRConfig")));
+
+    ShowTab(kTesterTab);
+    window->CommandMacroButton[0]->clicked();
+    window->TesterField->setEnabled(true);
+    QTest::keyClicks(window->TesterField, "^on0;");
+    EXPECT_EQ(window->TesterTermField->toPlainText(), "");
+
+    ShowTab(kFirmwareTab);
+    window->SendZMRButton->clicked();
+    EXPECT_EQ(written + WrittenWithin(2s), "");
 }
 
 TEST_F(Link, RefreshingThePortListChoosesByName)
