@@ -79,6 +79,7 @@ private:
     // The walk through the table
     bool SocketsActive();
     void ParseCommandBuffer();
+    Failure OverlongInput() const;
     void Dispatch(const Reply& reply);
     void Follow(Flow flow);
     Flow EnterStep();

@@ -9,17 +9,25 @@ const QByteArray kListingLine = "-rw-r--r-- 1 u g 1 Jan 15 12:34 name\r\n";
 
 using FtpHostile = ScriptedTest;
 
-TEST_F(FtpHostile, AnEndlessReplyOrLineIsCutOff)
+TEST_F(FtpHostile, AnEndlessReplyOrLineIsCutOffAndSpoilsTheSession)
 {
+    const QString overlongReply = "Error: The server sent a reply longer than 1048576 characters.";
+    const QString overlongLine = "Error: The server sent a line longer than 65536 bytes.";
     server.greeting = "220-Welcome, and welcome again";
     server.floodsGreeting = true;
-    EXPECT_EQ(Run(&Session::Logon), "Error: The server sent a reply longer than 1048576 characters.");
+    EXPECT_EQ(Run(&Session::Logon), overlongReply);
 
+    // What follows could not be told from the rest of the flood, so the next operation fails at once.
     server.floodsGreeting = false;
     server.greeting = "220 Ready";
-    ASSERT_EQ(Run(&Session::Logon), kConnected);
-    server.On("CWD", [&](const QString&) { server.Flood(server.Control(), "no line end "); });
-    EXPECT_EQ(Run(&Session::ChangeDir), "Error: The server sent a line longer than 65536 bytes.");
+    for (const auto& [flood, outcome] : {std::pair{QByteArray("250-And more\r\n"), overlongReply},
+                                         std::pair{QByteArray("no line end "), overlongLine}}) {
+        ASSERT_EQ(Run(&Session::Logon), kConnected);
+        server.On("CWD", [&](const QString&) { server.Flood(server.Control(), flood); });
+        EXPECT_EQ(Run(&Session::ChangeDir), outcome);
+        server.Answer("CWD", "250 Changed");
+        EXPECT_EQ(Run(&Session::ChangeDir), outcome);
+    }
 }
 
 TEST_F(FtpHostile, ALongLineMayArriveInPieces)
