@@ -186,6 +186,23 @@ TEST_F(FtpTransfer, AnAbortEndsTheTransferAndKeepsTheSessionInStep)
 
     server.Answer("ABOR", "426 Cut\r\n226 Closed");
     EXPECT_EQ(Run(&Session::AbortTransfer), Ok("Transfer Aborted"));
+
+    // pure-ftpd, of an upload that the server still reads
+    local.Write("file", Noise(2'000'000));
+    server.On("STOR", [&](const QString&) {
+        server.Data().setReadBufferSize(1);
+        server.Reply("150 Accepted data connection");
+    });
+    server.Answer("ABOR", "426 Transfer aborted\r\n451-Transfer aborted\r\n"
+                          "451 0.009 seconds (measured here), 1.23 Mbytes per second");
+    Queue({"file"});
+    session.PutSingleFile();
+    ASSERT_TRUE(WaitUntil([&] { return !reports->progress.isEmpty(); }));
+    session.AbortTransfer();
+    ASSERT_TRUE(WaitUntil([&] { return reports->outcomes.size() == 2; }));
+    EXPECT_EQ(Outcome(),
+              "Error: PutSingleFile was interrupted by AbortTransfer. AND " + Ok("Transfer Aborted"));
+    EXPECT_EQ(Run(&Session::ChangeDir), kChanged);
 }
 
 TEST_F(FtpTransfer, ADataConnectionThatCannotBeMadeIsAnError)
