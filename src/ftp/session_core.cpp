@@ -79,10 +79,10 @@ bool FTPSessionCore::SocketsActive()
 void FTPSessionCore::Connect()
 {
     const auto onProgress = [this](qint64 byteCount) {
-        ResetConnectionTimer();
         QueueReport([byteCount](FTPStatusClass& status) { status.Progress_FTP(byteCount); });
     };
-    DataSocket = std::make_unique<FTPDataSocket>([this] { Event_Data(); }, onProgress);
+    DataSocket = std::make_unique<FTPDataSocket>([this] { Event_Data(); }, onProgress,
+                                                 [this] { ResetConnectionTimer(); });
     CommandSocket =
         std::make_unique<FTPCommandSocket>(ServerAddress, CommandPort, [this] { Event_Control(); });
 }
@@ -138,7 +138,9 @@ void FTPSessionCore::ParseCommandBuffer()
         const std::optional<Reply> reply = CommandSocket->Replies.Read(line);
         if (!reply)
             continue;
-        if (m_running && CurrentStep().rearmsTimer)
+        // Preliminary replies without end would hold the operation for ever.
+        const bool isHeadway = reply->IsFinal() || !std::exchange(m_heardPreliminary, true);
+        if (m_running && CurrentStep().rearmsTimer && isHeadway)
             ResetConnectionTimer();
         Dispatch(*reply);
     }
@@ -233,6 +235,7 @@ Flow FTPSessionCore::NextFTPStep(const Step& step, const FTPCommand& command)
 
     if (step.rearmsTimer)
         ResetConnectionTimer();
+    m_heardPreliminary = false;
     CommandSocket->Send(*bytes + ControlLineEnd);
     Report(&FTPStatusClass::Response_FTP, MaskPassword(command.text));
     ReportStatus(command.status);
