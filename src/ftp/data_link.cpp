@@ -59,7 +59,7 @@ QByteArray DataLink::Read()
 qint64 DataLink::BytesNotYetSent()
 {
     const qint64 inSystem = m_hold ? m_hold->UnsentBytes() : 0;
-    if (inSystem > 0 && BytesOnTheirWay() == 0 && !m_lookAgain.isActive())
+    if (inSystem > 0 && !m_lookAgain.isActive())
         m_lookAgain.start();
     return BytesOnTheirWay() + inSystem;
 }

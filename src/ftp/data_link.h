@@ -38,8 +38,8 @@ public:
     bool CanWrite() const { return m_hold && IsTrusted(); }
     /// What has been written and not yet handed to the system.
     qint64 BytesOnTheirWay() const { return m_socket.bytesToWrite() + m_socket.encryptedBytesToWrite(); }
-    /// What has been written and has not yet left, which on a slow line may be much. Once only the system
-    /// holds any, the link looks again from time to time, since no event tells when it leaves.
+    /// What has been written and has not yet left, which on a slow line may be much. While the system holds
+    /// any, the link looks again from time to time, since no event tells when it leaves.
     qint64 BytesNotYetSent();
     void Write(const QByteArray& bytes)
     {

@@ -130,6 +130,7 @@ Failure FTPDataSocket::Event_SendComplete()
             return "Cannot read file: " + FileName;
         BytesRead += bytes.size();
         m_link->Write(bytes);
+        ReportSentPieces();
     } else if (DataStream->atEnd() && m_link->BytesOnTheirWay() == 0) {
         m_stage = kFinished;
         m_link->FinishSending();
