@@ -60,6 +60,7 @@ def main():
     parser.add_argument("--no-anonymous", action="store_true", help="refuse anonymous logons")
     parser.add_argument("--tls", metavar="FILE", help="demand TLS, with a new certificate written to FILE")
     parser.add_argument("--until-eof", action="store_true", help="stop when standard input is closed")
+    parser.add_argument("--no-size", action="store_true", help="answer SIZE as unknown, as some servers do")
     options = parser.parse_args()
 
     handler = handlers.FTPHandler
@@ -68,6 +69,8 @@ def main():
         handler = handlers.TLS_FTPHandler
         handler.certfile = options.tls
         handler.tls_control_required = handler.tls_data_required = True
+    if options.no_size:
+        handler.proto_cmds = {verb: cells for verb, cells in handler.proto_cmds.items() if verb != "SIZE"}
     handler.active_dtp = ActiveConnector
     handler.auth_failed_timeout = 0
     handler.authorizer = DummyAuthorizer()

@@ -19,6 +19,11 @@ DataLink::DataLink(std::function<void()> onEvent) : m_event(std::move(onEvent))
         m_hasTls = true;
         m_event.Post();
     });
+    // It watches the system, not a wait of the program's, and so keeps real time.
+    constexpr std::chrono::milliseconds kLookAgainAfter{20};
+    m_lookAgain.setInterval(kLookAgainAfter);
+    m_lookAgain.setSingleShot(true);
+    connect(&m_lookAgain, &QTimer::timeout, &m_event, &PostedCall::Post);
     connect(&m_socket, &QSslSocket::readyRead, &m_event, &PostedCall::Post);
     connect(&m_socket, &QSslSocket::bytesWritten, &m_event, &PostedCall::Post);
     connect(&m_socket, &QSslSocket::encryptedBytesWritten, &m_event, &PostedCall::Post);
@@ -49,6 +54,14 @@ void DataLink::Secure(const DataProtection& protection)
 QByteArray DataLink::Read()
 {
     return IsTrusted() && m_socket.bytesAvailable() > 0 ? m_socket.readAll() : QByteArray();
+}
+
+qint64 DataLink::BytesNotYetSent()
+{
+    const qint64 inSystem = m_hold ? m_hold->UnsentBytes() : 0;
+    if (inSystem > 0 && !m_lookAgain.isActive())
+        m_lookAgain.start();
+    return BytesOnTheirWay() + inSystem;
 }
 
 void DataLink::FinishSending()

@@ -6,6 +6,7 @@
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QTcpServer>
+#include <QTimer>
 
 #include <optional>
 
@@ -37,6 +38,9 @@ public:
     bool CanWrite() const { return m_hold && IsTrusted(); }
     /// What has been written and not yet handed to the system.
     qint64 BytesOnTheirWay() const { return m_socket.bytesToWrite() + m_socket.encryptedBytesToWrite(); }
+    /// What has been written and has not yet left, which on a slow line may be much. While the system holds
+    /// any, the link looks again from time to time, since no event tells when it leaves.
+    qint64 BytesNotYetSent();
     void Write(const QByteArray& bytes)
     {
         m_socket.write(bytes);
@@ -57,6 +61,7 @@ private:
     bool m_needsTls = false;
     bool m_hasTls = false;
     std::optional<int> m_endCode;
+    QTimer m_lookAgain;
     PostedCall m_event; // last, so that it is gone before the socket's parting signals
 };
 

@@ -5,8 +5,9 @@
 
 namespace zmr {
 
-FTPDataSocket::FTPDataSocket(std::function<void()> onEvent, std::function<void(qint64)> onProgress)
-    : m_onEvent(std::move(onEvent)), UpdateTransferStatus(std::move(onProgress))
+FTPDataSocket::FTPDataSocket(std::function<void()> onEvent, std::function<void(qint64)> onProgress,
+                             std::function<void()> onHeadway)
+    : m_onEvent(std::move(onEvent)), m_onProgress(std::move(onProgress)), m_onHeadway(std::move(onHeadway))
 {
 }
 
@@ -56,6 +57,7 @@ Failure FTPDataSocket::Begin(qint64 sendBufferSize, qint64 downloadLimit)
     m_stage = kRequested;
     m_sendBufferSize = sendBufferSize;
     m_downloadLimit = downloadLimit;
+    m_headwayFrom = LocalLength();
     return Poll();
 }
 
@@ -67,6 +69,9 @@ Failure FTPDataSocket::Proceed(bool serverHasFinished)
         if (Protection)
             m_link->Secure(*Protection);
     }
+    // The server has the whole file, whether or not its acknowledgement has come.
+    if (m_stage == kFinished && m_job == kUpload && serverHasFinished && m_link)
+        ReportSentPieces(true);
     return Poll();
 }
 
@@ -74,6 +79,8 @@ Failure FTPDataSocket::Poll()
 {
     if (m_stage == kMoving)
         return m_job == kUpload ? Event_SendComplete() : Event_DataAvailable();
+    if (m_stage == kFinished && m_job == kUpload && m_link)
+        ReportSentPieces();
     // A server that refuses the transfer may close this connection first, and its reply says more than that.
     if (m_stage == kRequested && !m_link->HasConnected())
         return LinkFailure();
@@ -106,12 +113,13 @@ Failure FTPDataSocket::Event_DataAvailable()
 }
 
 /// Keeps pieces on their way, so that the connection never waits for the next one to be read. The pieces
-/// that fit are read in one go, and reported one by one.
+/// that fit are read in one go. Only what has left counts as sent: on a slow line the rest may wait long.
 Failure FTPDataSocket::Event_SendComplete()
 {
     if (m_link->EndCode() || !m_link->CanWrite())
         return LinkFailure();
 
+    ReportSentPieces();
     const qint64 room = kMostBytesOnTheirWay - m_link->BytesOnTheirWay();
     if (room > 0 && !DataStream->atEnd()) {
         // As many whole pieces as fill the room, and at least one; none of no size.
@@ -120,18 +128,44 @@ Failure FTPDataSocket::Event_SendComplete()
         const QByteArray bytes = DataStream->read(pieces * m_sendBufferSize);
         if (bytes.isEmpty())
             return "Cannot read file: " + FileName;
-        for (qint64 end = 0; end < bytes.size();) {
-            end += std::min(m_sendBufferSize, bytes.size() - end);
-            UpdateTransferStatus(BytesSent + end);
-        }
-        BytesSent += bytes.size();
+        BytesRead += bytes.size();
         m_link->Write(bytes);
+        ReportSentPieces();
     } else if (DataStream->atEnd() && m_link->BytesOnTheirWay() == 0) {
         m_stage = kFinished;
         m_link->FinishSending();
-        UpdateTransferStatus(BytesSent);
+        ReportSentPieces();
     }
     return std::nullopt;
+}
+
+/// Once the whole file has left, its count is reported once more.
+void FTPDataSocket::ReportSentPieces(bool serverHasAll)
+{
+    if (m_allSent)
+        return;
+    // Under TLS what waits is counted encrypted, and thus a little larger.
+    const qint64 sent = serverHasAll ? BytesRead : BytesRead - m_link->BytesNotYetSent();
+    while (m_sendBufferSize > 0) {
+        const qint64 pieceEnd = std::min((BytesSent / m_sendBufferSize + 1) * m_sendBufferSize, BytesRead);
+        if (pieceEnd > sent || pieceEnd == BytesSent)
+            break;
+        BytesSent = pieceEnd;
+        UpdateTransferStatus(BytesSent);
+    }
+    if (m_stage == kFinished && sent == BytesRead) {
+        m_allSent = true;
+        UpdateTransferStatus(BytesSent);
+    }
+}
+
+void FTPDataSocket::UpdateTransferStatus(qint64 count)
+{
+    m_onProgress(count);
+    if (count - m_headwayFrom >= kLeastHeadwayBytes) {
+        m_headwayFrom = count;
+        m_onHeadway();
+    }
 }
 
 Failure FTPDataSocket::LinkFailure() const
@@ -163,7 +197,10 @@ void FTPDataSocket::Close()
     m_job = kNoJob;
     m_stage = kIdle;
     FileData.clear();
+    BytesRead = 0;
     BytesSent = 0;
+    m_allSent = false;
+    m_headwayFrom = 0;
 }
 
 } // namespace zmr

@@ -16,8 +16,10 @@ class FTPDataSocket {
 public:
     enum Job { kNoJob, kListing, kDownload, kRestartedDownload, kUpload };
 
-    /// `onEvent` asks for a call of Poll; `onProgress` is told the byte count so far.
-    FTPDataSocket(std::function<void()> onEvent, std::function<void(qint64)> onProgress);
+    /// `onEvent` asks for a call of Poll; `onProgress` is told the byte count so far, and `onHeadway` each
+    /// time that kLeastHeadwayBytes more have moved.
+    FTPDataSocket(std::function<void()> onEvent, std::function<void(qint64)> onProgress,
+                  std::function<void()> onHeadway);
 
     std::optional<DataProtection> Protection; ///< set once the server has accepted "PROT P"
     QByteArray FileData;                      ///< the listing received so far
@@ -41,6 +43,8 @@ public:
     /// Enough pieces of an upload on their way at once to keep a fast connection busy between two turns of
     /// the event loop.
     static constexpr qint64 kMostBytesOnTheirWay = 256 << 10;
+    /// A connection that moves less within one time-out is as good as stalled, as a trickle of bytes is.
+    static constexpr qint64 kLeastHeadwayBytes = 1 << 10;
 
     // The transfer
     /// An upload goes in pieces of `sendBufferSize` bytes; a download fails past `downloadLimit` bytes.
@@ -66,9 +70,13 @@ private:
     Failure Event_SendComplete();
     /// Nothing while the link lasts.
     Failure LinkFailure() const;
+    /// Reports each piece whose last byte has left.
+    void ReportSentPieces(bool serverHasAll = false);
+    void UpdateTransferStatus(qint64 count);
 
     std::function<void()> m_onEvent;
-    std::function<void(qint64)> UpdateTransferStatus;
+    std::function<void(qint64)> m_onProgress;
+    std::function<void()> m_onHeadway;
 
     std::unique_ptr<DataLink> m_link;
     Job m_job = kNoJob;
@@ -76,7 +84,10 @@ private:
     QString FileName;
     std::optional<DownloadFile> bs;
     std::optional<QFile> DataStream; ///< the file being uploaded
-    qint64 BytesSent = 0;
+    qint64 BytesRead = 0;            ///< of the upload, from the file
+    qint64 BytesSent = 0;            ///< of the upload, in whole pieces that have left
+    bool m_allSent = false;
+    qint64 m_headwayFrom = 0; ///< the count at the last headway
     qint64 m_sendBufferSize = 0;
     qint64 m_downloadLimit = 0;
 };

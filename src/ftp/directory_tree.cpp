@@ -3,6 +3,9 @@
 #include "ftp/listing_line.h"
 #include "ftp/paths.h"
 #include "platform/folders.h"
+#include "platform/text.h"
+
+#include <QSet>
 
 #include <algorithm>
 
@@ -43,6 +46,7 @@ qint64 GetCurrentDirectoryIndex(const DirectoryList& tree, const QString& path)
 Failure ParseDirectoryList(const QString& listing, DirectoryList& tree, qint64 index)
 {
     const QString directory = tree[index].GetName();
+    QSet<QString> names;
     for (const QString& line : QString(listing).replace(u'\r', u'\n').split(u'\n', Qt::SkipEmptyParts)) {
         const FTPParsedDirListLineClass entry = ParseDirListLine(line);
         const bool isEntry = entry.IsDir || entry.IsFile || BeginsLikeEntry(line);
@@ -51,6 +55,10 @@ Failure ParseDirectoryList(const QString& listing, DirectoryList& tree, qint64 i
         // Passing over such an entry would end in a success for a tree with something missing.
         if (!IsPlainFileName(entry.Name))
             return "Error: No usable name in the directory list: " + line;
+        // Two lines that read alike, perhaps but for their blanks, would be fetched as one.
+        if (names.contains(entry.Name))
+            return "Error: The directory list names this twice: " + Quoted(JoinPath(directory, entry.Name));
+        names << entry.Name;
 
         if (entry.IsLink()) {
             tree[index].AddLink(entry.Name);

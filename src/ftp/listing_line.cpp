@@ -38,15 +38,23 @@ std::optional<qsizetype> FindMonth(const QStringList& fields)
     return std::nullopt;
 }
 
-/// All that follows the first fields and the blanks after them, which a server may pad into columns.
-QString TextAfter(const QString& line, const QStringList& firstFields)
+/// All that follows the date. Servers pad their columns, but put as many blanks between their columns as
+/// between the day and the time or year, and more blanks than that before a name belong to the name.
+QString NameAfter(const QString& line, const QStringList& fields, qsizetype month)
 {
+    const qsizetype timeField = month + 2;
     qsizetype end = 0;
-    for (const QString& field : firstFields)
-        end = line.indexOf(field, end) + field.size();
-    while (end < line.size() && line[end] == u' ')
-        ++end;
-    return line.mid(end);
+    qsizetype separator = 1;
+    for (qsizetype field = 0; field <= timeField; ++field) {
+        const qsizetype start = line.indexOf(fields[field], end);
+        if (field == timeField)
+            separator = start - end;
+        end = start + fields[field].size();
+    }
+    qsizetype blanks = 0;
+    while (end + blanks < line.size() && line[end + blanks] == u' ')
+        ++blanks;
+    return line.mid(end + std::min(blanks, separator));
 }
 
 /// Name and target may both hold an arrow. A link's size is the length of its target, which settles it.
@@ -66,7 +74,7 @@ std::optional<Entry> ParseUnixLine(const QString& line)
         return std::nullopt;
 
     const QChar kind = line.front().toLower();
-    Entry entry{.Name = TextAfter(line, fields.first(*month + kDateFields)),
+    Entry entry{.Name = NameAfter(line, fields, *month),
                 .IsDir = kind == u'd' || kind == u'l',
                 .IsFile = kind == u'-' || kind == u'l',
                 .Size = *month > kFirstSizeField ? LeadingInteger(fields[*month - 1]) : 0,

@@ -71,16 +71,18 @@ bool FTPSessionCore::SocketsActive()
         Fail("Command Socket is no longer active.");
     else if (!CommandSocket->IsConnected())
         Fail("Connection Lost.");
+    else if (const Failure failure = OverlongInput())
+        Fail(*failure);
     return m_running;
 }
 
 void FTPSessionCore::Connect()
 {
     const auto onProgress = [this](qint64 byteCount) {
-        ResetConnectionTimer();
         QueueReport([byteCount](FTPStatusClass& status) { status.Progress_FTP(byteCount); });
     };
-    DataSocket = std::make_unique<FTPDataSocket>([this] { Event_Data(); }, onProgress);
+    DataSocket = std::make_unique<FTPDataSocket>([this] { Event_Data(); }, onProgress,
+                                                 [this] { ResetConnectionTimer(); });
     CommandSocket =
         std::make_unique<FTPCommandSocket>(ServerAddress, CommandPort, [this] { Event_Control(); });
 }
@@ -127,26 +129,37 @@ void FTPSessionCore::Event_Data()
 /// Only a whole reply re-arms the time-out: a server that never finishes one must not hold the session.
 void FTPSessionCore::ParseCommandBuffer()
 {
-    while (CommandSocket && !CommandSocket->Replies.IsOverlong()) {
+    while (CommandSocket && !OverlongInput()) {
         const std::optional<QByteArray> bytes = CommandSocket->TakeLine(ControlLineEnd);
-        if (!bytes) {
-            if (CommandSocket->HasOverlongLine())
-                Fail("Error: The server sent a line longer than " +
-                     QString::number(FTPCommandSocket::kMostLineBytes) + " bytes.");
-            return;
-        }
+        if (!bytes)
+            break;
         const QString line = DecodeText(*bytes, ServerTextEncoding);
         Report(&FTPStatusClass::Response_FTP, line);
         const std::optional<Reply> reply = CommandSocket->Replies.Read(line);
-        if (CommandSocket->Replies.IsOverlong())
-            return Fail("Error: The server sent a reply longer than " +
-                        QString::number(ReplyReader::kMostReplyCharacters) + " characters.");
         if (!reply)
             continue;
-        if (m_running && CurrentStep().rearmsTimer)
+        // Preliminary replies without end would hold the operation for ever.
+        const bool isHeadway = reply->IsFinal() || !std::exchange(m_heardPreliminary, true);
+        if (m_running && CurrentStep().rearmsTimer && isHeadway)
             ResetConnectionTimer();
         Dispatch(*reply);
     }
+    if (const Failure failure = OverlongInput())
+        Fail(*failure);
+}
+
+/// Past a bound the replies can no longer be told apart, so every later operation fails with it too.
+Failure FTPSessionCore::OverlongInput() const
+{
+    if (!CommandSocket)
+        return std::nullopt;
+    if (CommandSocket->HasOverlongLine())
+        return "Error: The server sent a line longer than " +
+               QString::number(FTPCommandSocket::kMostLineBytes) + " bytes.";
+    if (CommandSocket->Replies.IsOverlong())
+        return "Error: The server sent a reply longer than " +
+               QString::number(ReplyReader::kMostReplyCharacters) + " characters.";
+    return std::nullopt;
 }
 
 void FTPSessionCore::ParseCommandBuffer(int code)
@@ -222,6 +235,7 @@ Flow FTPSessionCore::NextFTPStep(const Step& step, const FTPCommand& command)
 
     if (step.rearmsTimer)
         ResetConnectionTimer();
+    m_heardPreliminary = false;
     CommandSocket->Send(*bytes + ControlLineEnd);
     Report(&FTPStatusClass::Response_FTP, MaskPassword(command.text));
     ReportStatus(command.status);

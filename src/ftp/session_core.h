@@ -79,6 +79,7 @@ private:
     // The walk through the table
     bool SocketsActive();
     void ParseCommandBuffer();
+    Failure OverlongInput() const;
     void Dispatch(const Reply& reply);
     void Follow(Flow flow);
     Flow EnterStep();
@@ -100,8 +101,9 @@ private:
     QString CurrentFTPStep;
     bool IgnoreCancel = false; ///< an ending leaves the control connection open
     Timer ConnectionTimer;
-    Micros m_deadline{0}; ///< of the time-out
-    Micros m_ringsAt{0};  ///< when ConnectionTimer rings
+    Micros m_deadline{0};            ///< of the time-out
+    Micros m_ringsAt{0};             ///< when ConnectionTimer rings
+    bool m_heardPreliminary = false; ///< a 1yz reply has answered the last command
 
     std::deque<std::function<void(FTPStatusClass&)>> m_reports;
     bool m_delivering = false;

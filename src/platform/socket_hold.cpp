@@ -1,8 +1,13 @@
 #include "platform/socket_hold.h"
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#ifdef Q_OS_LINUX
+#include <linux/sockios.h>
+#endif
 
 namespace zmr {
 
@@ -27,6 +32,20 @@ bool SocketHold::IsIntact() const
 void SocketHold::FinishSending() const
 {
     shutdown(m_descriptor, SHUT_WR);
+}
+
+qint64 SocketHold::UnsentBytes() const
+{
+    int bytes = 0;
+#if defined(Q_OS_LINUX)
+    if (ioctl(m_descriptor, SIOCOUTQ, &bytes) != 0)
+        bytes = 0;
+#elif defined(Q_OS_MACOS)
+    socklen_t size = sizeof bytes;
+    if (getsockopt(m_descriptor, SOL_SOCKET, SO_NWRITE, &bytes, &size) != 0)
+        bytes = 0;
+#endif
+    return bytes;
 }
 
 } // namespace zmr

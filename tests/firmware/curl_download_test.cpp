@@ -73,6 +73,17 @@ TEST_F(Curl, AFileThatCannotBeLoadedIsNeitherKeptNorCounted)
     EXPECT_EQ(log.lines.last(), "Copied 1 files from Varnholt.");
 }
 
+TEST_F(Curl, AFileTooLargeIsRefusedAlsoByAServerThatDoesNotTellItsSize)
+{
+    // Without SIZE curl cannot refuse the file beforehand, so only the range and the size afterwards stop it.
+    remote.Write("ZMR/firmware/ZMR700FP0218.hex", QByteArray(2 * kMostFileBytes, ':'));
+    const RealFtpServer server(remote.Path(), RealFtpServer::kOpenWithoutSize);
+    ASSERT_TRUE(CurlDownload(Address(server.Port())).Download({Globals::m_FolderPath, {}}));
+    EXPECT_EQ(log.lines.filter("Copied"), QStringList());
+    EXPECT_EQ(log.lines.filter("verification"), QStringList()) << "the bound, not the check, stops it";
+    EXPECT_EQ(local.Names(), QStringList());
+}
+
 TEST_F(Curl, AMissingDirectoryAndAMuteServerEndWithCurlsStatus)
 {
     EXPECT_FALSE(Download({}));

@@ -85,8 +85,19 @@ TEST(FtpListingLine, FillsTheWholeRecord)
 
 TEST(FtpListingLine, KeepsANameAsItIs)
 {
-    for (const QString name : {"my old  file", "padded ", "May 5 2020 minutes", "a -> b", "12:34"})
+    for (const QString name : {"my old  file", "padded ", "May 5 2020 minutes", "a -> b", "12:34", " x"})
         EXPECT_EQ(ParseDirListLine("-rw-r--r-- 1 u g 1 Jan 15 12:34 " + name).Name, name);
+
+    // Blanks that a name begins with show where the line puts more before it than between day and time.
+    const QList<std::pair<QString, QString>> padded{
+        {"-rw-r--r--   1   u   g   1   Jan   15   12:34   x", "x"},
+        {"-rw-r--r--   1   u   g   1   Jan   15   12:34     x", "  x"},
+        {"-rw-r--r-- 1 u g 1 Jan 15  2004 x", "x"},
+        {"-rw-r--r-- 1 u g 1 Jan 15  2004   x", " x"},
+        {"-rw-r--r-- 1 u g 1 Jan  5 12:34  x", " x"},
+    };
+    for (const auto& [line, name] : padded)
+        EXPECT_EQ(ParseDirListLine(line).Name, name) << line.toStdString();
 
     const QString link = "lrwxrwxrwx 1 u g %1 Jan 15 12:34 a -> b -> c";
     EXPECT_EQ(ParseDirListLine(link.arg(1)).Name, "a -> b");
@@ -122,6 +133,24 @@ TEST(FtpDirectoryTree, AListingIsFiledAndHandedOutLastFirst)
         EXPECT_EQ(top.GetNextSubDirectoryName(), path);
         top.DeleteSubDirectory(path);
     }
+}
+
+TEST(FtpDirectoryTree, TwoEntriesThatReadAsOneNameEndTheWalk)
+{
+    // An older entry's year is padded, so its line does not show the blank that " x" begins with.
+    const QString listing = "-rw-r--r-- 1 u g 0 Jan 15 12:34 x\r\n"
+                            "-rw-r--r-- 1 u g 0 Jan 15 12:34 a  b\r\n"
+                            "-rw-r--r-- 1 u g 0 Jan 15  2004  x\r\n";
+    DirectoryList tree{FTPDirectoryClass("/top")};
+    EXPECT_EQ(ParseDirectoryList(listing, tree, 0),
+              R"(Error: The directory list names this twice: "/top/x")");
+
+    tree = {FTPDirectoryClass("/top")};
+    const QString apart = "drwxr-xr-x 2 u g 0 Jan 15 12:34 x\r\n"
+                          "-rw-r--r-- 1 u g 0 Jan 15 12:34  x\r\n";
+    ASSERT_EQ(ParseDirectoryList(apart, tree, 0), std::nullopt);
+    EXPECT_EQ(tree[0].GetNextFileName(), " x");
+    EXPECT_EQ(tree[0].GetNextSubDirectoryName(), "/top/x");
 }
 
 } // namespace

@@ -8,12 +8,29 @@ namespace {
 using Tree = QMap<QString, QByteArray>;
 
 /// A name that ends with "/" is a folder.
-const Tree kAwkwardTree{
-    {".hidden", "dot"},    {"README", "upper"},       {"readme", "lower"}, {"two  blanks ", "blanks"},
-    {"*star", "star"},     {"café", "accent"},        {"a -> b", "arrow"}, {"Jan 15 2004 notes", "date"},
-    {"up/", ""},           {"up/data", Noise(70000)}, {"up/UP/", ""},      {"up/UP/deep", "deep"},
-    {"~home/", ""},        {"~home/file", "tilde"},   {"say \"hi\"/", ""}, {"say \"hi\"/x", "quote"},
-    {"nothing here/", ""}, {"~tilde", "tilde file"},  {"empty", ""},       {"up/UP/empty", ""}};
+const Tree kAwkwardTree{{".hidden", "dot"},
+                        {"README", "upper"},
+                        {"readme", "lower"},
+                        {" two  blanks ", "blanks"},
+                        {"x", "plain"},
+                        {" x", "blank first"},
+                        {"a  b", "two blanks"},
+                        {"*star", "star"},
+                        {"café", "accent"},
+                        {"a -> b", "arrow"},
+                        {"Jan 15 2004 notes", "date"},
+                        {"up/", ""},
+                        {"up/data", Noise(70000)},
+                        {"up/UP/", ""},
+                        {"up/UP/deep", "deep"},
+                        {"~home/", ""},
+                        {"~home/file", "tilde"},
+                        {"say \"hi\"/", ""},
+                        {"say \"hi\"/x", "quote"},
+                        {"nothing here/", ""},
+                        {"~tilde", "tilde file"},
+                        {"empty", ""},
+                        {"up/UP/empty", ""}};
 
 void WriteTree(const TempFolder& folder, const QString& top, const Tree& tree)
 {

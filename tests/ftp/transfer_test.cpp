@@ -2,6 +2,7 @@
 
 #include "ftp/fixture.h"
 
+#include <QDeadlineTimer>
 #include <QScopeGuard>
 
 #include <sys/resource.h>
@@ -70,20 +71,23 @@ TEST_F(FtpTransfer, ADownloadNeedsBothTheReplyAndTheClose)
 
 TEST_F(FtpTransfer, OnlyDataKeepsADrainAliveAndThePartialFileCanBeRestarted)
 {
+    // Only a useful amount of data counts: a trickle does not.
     StartDownload("file", "226 Done, they say");
-    for (const char* piece : {"one ", "two "}) {
+    const QByteArray piece(FTPDataSocket::kLeastHeadwayBytes, 'x');
+    for (int round = 0; round < 2; ++round) {
         Deliver(piece);
         clock.Advance(session.Timeout - 1s);
         WaitForNoops();
     }
+    Deliver("y");
     clock.Advance(1s);
     EXPECT_EQ(Outcome(), kTimedOut);
-    EXPECT_EQ(local.Read("file"), "one two ");
+    EXPECT_EQ(local.Read("file"), piece + piece + "y");
 
     server.On("RETR", [&](const QString&) { server.Serve("three"); });
     EXPECT_EQ(RunOn("file", &Session::RestartGetSingleFile), kFileDone);
-    EXPECT_EQ(Wire(), "PASV|TYPE I|REST 8|RETR file");
-    EXPECT_EQ(local.Read("file"), "one two three");
+    EXPECT_EQ(Wire(), "PASV|TYPE I|REST 2049|RETR file");
+    EXPECT_EQ(local.Read("file"), piece + piece + "ythree");
 }
 
 TEST_F(FtpTransfer, AStalledDrainTimesOutAlthoughAllItsTimePassesWithinReports)
@@ -186,6 +190,23 @@ TEST_F(FtpTransfer, AnAbortEndsTheTransferAndKeepsTheSessionInStep)
 
     server.Answer("ABOR", "426 Cut\r\n226 Closed");
     EXPECT_EQ(Run(&Session::AbortTransfer), Ok("Transfer Aborted"));
+
+    // pure-ftpd, of an upload that the server still reads
+    local.Write("file", Noise(2'000'000));
+    server.On("STOR", [&](const QString&) {
+        server.Data().setReadBufferSize(1);
+        server.Reply("150 Accepted data connection");
+    });
+    server.Answer("ABOR", "426 Transfer aborted\r\n451-Transfer aborted\r\n"
+                          "451 0.009 seconds (measured here), 1.23 Mbytes per second");
+    Queue({"file"});
+    session.PutSingleFile();
+    ASSERT_TRUE(WaitUntil([&] { return !reports->progress.isEmpty(); }));
+    session.AbortTransfer();
+    ASSERT_TRUE(WaitUntil([&] { return reports->outcomes.size() == 2; }));
+    EXPECT_EQ(Outcome(),
+              "Error: PutSingleFile was interrupted by AbortTransfer. AND " + Ok("Transfer Aborted"));
+    EXPECT_EQ(Run(&Session::ChangeDir), kChanged);
 }
 
 TEST_F(FtpTransfer, ADataConnectionThatCannotBeMadeIsAnError)
@@ -301,12 +322,56 @@ TEST_F(FtpTransfer, AnUploadSurvivesBytesFromTheServerAfterItsEnd)
     });
     Queue({"file"});
     session.PutSingleFile();
-    ASSERT_TRUE(WaitUntil([&] { return reports->progress.count(content.size()) == 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return !reports->progress.isEmpty() && !session.DataSocket->IsBusy(); }));
+    EXPECT_LT(reports->progress.last(), content.size()) << "all was sent before the server read any";
 
     server.SendData("ticket");
     server.Data().blockSignals(false);
     server.Data().setReadBufferSize(0);
     ASSERT_TRUE(WaitUntil([&] { return server.Data().state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_EQ(server.uploaded, content);
+}
+
+TEST_F(FtpTransfer, AnUploadToASlowReaderLastsAsLongAsItMoves)
+{
+    // Only what has left the client is progress. The server takes a little in each time-out, and the client
+    // may hold all the rest in its system.
+    constexpr qint64 kTakenAtOnce = 4 << 10;
+    constexpr qint64 kMovedInATimeOut = 64 << 10;
+    constexpr Millis kQuietAfterProgress = 100ms;
+    const QByteArray content = Noise(1'000'000);
+    local.Write("file", content);
+    server.On("STOR", [&](const QString&) {
+        server.Data().setReadBufferSize(kTakenAtOnce);
+        server.Data().blockSignals(true);
+        server.Reply("150 Send it");
+    });
+    Queue({"file"});
+    session.PutSingleFile();
+    ASSERT_TRUE(WaitForCommand("STOR file"));
+    const auto sent = [&] { return reports->progress.isEmpty() ? 0 : reports->progress.last(); };
+    while (server.uploaded.size() < content.size()) {
+        // Reports come a little after the count, so a round ends once they have come to rest.
+        const qint64 sentBefore = sent();
+        const qsizetype taken = server.uploaded.size();
+        ASSERT_TRUE(WaitUntil([&, last = qint64{-1}, quiet = QDeadlineTimer()]() mutable {
+            const bool moved = sent() > sentBefore || sent() == content.size();
+            if (!moved || server.uploaded.size() < taken + kMovedInATimeOut)
+                server.uploaded += server.Data().read(kTakenAtOnce);
+            if (std::exchange(last, sent()) != last)
+                quiet.setRemainingTime(kQuietAfterProgress);
+            return quiet.hasExpired() && moved &&
+                   server.uploaded.size() >= std::min(taken + kMovedInATimeOut, content.size());
+        }));
+        clock.Advance(session.Timeout - 1s);
+        ASSERT_THAT(reports->outcomes, IsEmpty());
+    }
+    ASSERT_TRUE(WaitUntil([&] {
+        server.uploaded += server.Data().readAll();
+        return server.Data().state() == QAbstractSocket::UnconnectedState;
+    }));
+    server.Reply("226 Stored");
+    EXPECT_EQ(Outcome(), kFileDone);
     EXPECT_EQ(server.uploaded, content);
 }
 

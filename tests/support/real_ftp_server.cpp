@@ -17,6 +17,8 @@ RealFtpServer::RealFtpServer(const QString& root, Access access)
         arguments << "--no-anonymous";
     if (access == kTlsOnly)
         arguments << "--tls" << m_certificateFolder.filePath(kCertificateName);
+    if (access == kOpenWithoutSize)
+        arguments << "--no-size";
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start("/usr/bin/python3", arguments);
 

@@ -10,7 +10,12 @@ namespace zmr::test {
 /// and kUser may write too.
 class RealFtpServer {
 public:
-    enum Access { kOpen, kNoAnonymous, kTlsOnly };
+    enum Access {
+        kOpen,
+        kNoAnonymous,
+        kTlsOnly,
+        kOpenWithoutSize ///< as kOpen, but SIZE is an unknown command
+    };
 
     static constexpr const char* kUser = "operator";
     static constexpr const char* kPassword = "open sesame";

@@ -38,6 +38,17 @@ private:
     QTemporaryDir m_folder;
 };
 
+/// The growth of this process's peak memory from the moment it is made. Under the address sanitizer, whose
+/// own records of freed memory would swamp it, it is never known.
+class PeakMemory {
+public:
+    PeakMemory();
+    std::optional<qint64> GrowthBytes() const;
+
+private:
+    qint64 m_startBytes = 0;
+};
+
 /// Collects the lines of the activity log, without their time stamps.
 class StatusLines {
 public:

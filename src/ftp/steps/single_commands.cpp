@@ -36,7 +36,7 @@ Steps AskSystem(const QString& name, const Step::Request& command, int code)
 
 /// The transfer is answered first, with 426 or 226, and then ABOR; but some servers give a single reply to
 /// both, and others answer ABOR before the transfer. When a reply could be either, the answer to a NOOP
-/// shows where they end.
+/// shows where they end. After a 426 some servers answer a working ABOR with 451.
 Steps Abort()
 {
     const auto closed = [](Session& s) { return s.LastReply.code == 426 ? Flow::Stay() : Flow::Next(); };
@@ -50,6 +50,9 @@ Steps Abort()
     return {{.name = "ABORT",
              .send = Fixed("ABOR", status),
              .accept = Codes({225, 226, 426}),
+             .takesLate = Codes({225, 226, 426})},
+            {.when = AfterReply(426),
+             .accept = Codes({225, 226, 426, 451}),
              .then = closed,
              .takesLate = Codes({225, 226})},
             {.when = [](const Session& s) { return s.LastReply.late; },
