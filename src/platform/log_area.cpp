@@ -17,6 +17,7 @@ LogArea::LogArea(QWidget* parent) : QPlainTextEdit(parent)
     setUndoRedoEnabled(false);
     setLineWrapMode(NoWrap);
     setTabChangesFocus(true);
+    setMaximumBlockCount(kMostLines + 1); // the last block is the empty one after the last line end
 
     QPalette colours = palette();
     colours.setColor(QPalette::Base, Qt::white);

@@ -4,9 +4,14 @@
 
 namespace zmr {
 
-/// A text area, black on white, that the user cannot type into but can copy, cut and delete from.
+/// A text area, black on white, that the user cannot type into but can copy, cut and delete from. It keeps
+/// the newest lines only, since what is logged may come from outside without end.
 class LogArea : public QPlainTextEdit {
 public:
+    /// Far more than a session of a day logs, even with Trace on; a line of a few words takes about 600
+    /// bytes.
+    static constexpr int kMostLines = 20000;
+
     explicit LogArea(QWidget* parent);
 
     /// Appends a line, moves the insertion point behind it and scrolls it into view.

@@ -46,5 +46,15 @@ TEST(LogArea, ANewLineEndsTheSelectionAndComesIntoView)
     EXPECT_TRUE(area.toPlainText().startsWith("0\n1\n"));
 }
 
+TEST(LogArea, KeepsOnlyTheNewestLines)
+{
+    LogArea area(nullptr);
+    for (int line = 0; line < LogArea::kMostLines + 5; ++line)
+        area.AppendLine(QString::number(line));
+    EXPECT_EQ(area.blockCount(), LogArea::kMostLines + 1);
+    EXPECT_TRUE(area.toPlainText().startsWith("5\n6\n"));
+    EXPECT_TRUE(area.toPlainText().endsWith(QString::number(LogArea::kMostLines + 4) + '\n'));
+}
+
 } // namespace
 } // namespace zmr::test
