@@ -6,8 +6,8 @@ namespace zmr {
 
 /// One line of a directory listing. A line that names no entry is neither directory nor file.
 struct FTPParsedDirListLineClass {
-    QString
-        Name; ///< as listed, without the blanks of its column; of a link, without the arrow and the target
+    /// As listed, without the blanks of its column; of a link, without the arrow and the target.
+    QString Name;
     bool IsDir = false;
     bool IsFile = false;
     qint64 Size = 0;
