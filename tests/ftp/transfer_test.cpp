@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QScopeGuard>
 
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -335,7 +336,8 @@ TEST_F(FtpTransfer, AnUploadSurvivesBytesFromTheServerAfterItsEnd)
 TEST_F(FtpTransfer, AnUploadToASlowReaderLastsAsLongAsItMoves)
 {
     // Only what has left the client is progress. The server takes a little in each time-out, and the client
-    // may hold all the rest in its system.
+    // may hold all the rest in its system. What has left lies in the server's system until it is read, where
+    // no client can see it move: once all has left, only the server's reply is awaited.
     constexpr qint64 kTakenAtOnce = 4 << 10;
     constexpr qint64 kMovedInATimeOut = 64 << 10;
     constexpr Millis kQuietAfterProgress = 100ms;
@@ -350,22 +352,34 @@ TEST_F(FtpTransfer, AnUploadToASlowReaderLastsAsLongAsItMoves)
     session.PutSingleFile();
     ASSERT_TRUE(WaitForCommand("STOR file"));
     const auto sent = [&] { return reports->progress.isEmpty() ? 0 : reports->progress.last(); };
-    while (server.uploaded.size() < content.size()) {
+    const auto arrived = [&] {
+        int unread = 0; // in the server's system; nothing once the server has seen the end
+        if (const qintptr descriptor = server.Data().socketDescriptor(); descriptor >= 0) {
+            EXPECT_EQ(ioctl(int(descriptor), FIONREAD, &unread), 0);
+        }
+        return server.uploaded.size() + server.Data().bytesAvailable() + unread;
+    };
+    int rounds = 0;
+    for (; sent() < content.size(); ++rounds) {
         // Reports come a little after the count, so a round ends once they have come to rest.
         const qint64 sentBefore = sent();
         const qsizetype taken = server.uploaded.size();
         ASSERT_TRUE(WaitUntil([&, last = qint64{-1}, quiet = QDeadlineTimer()]() mutable {
-            const bool moved = sent() > sentBefore || sent() == content.size();
+            const bool moved = sent() > sentBefore;
             if (!moved || server.uploaded.size() < taken + kMovedInATimeOut)
                 server.uploaded += server.Data().read(kTakenAtOnce);
-            if (std::exchange(last, sent()) != last)
+            if (sent() != last) {
+                last = sent();
                 quiet.setRemainingTime(kQuietAfterProgress);
+            }
             return quiet.hasExpired() && moved &&
                    server.uploaded.size() >= std::min(taken + kMovedInATimeOut, content.size());
         }));
+        ASSERT_LE(sent(), arrived()) << "counted as sent before it arrived";
         clock.Advance(session.Timeout - 1s);
         ASSERT_THAT(reports->outcomes, IsEmpty());
     }
+    EXPECT_GE(rounds, 2) << "the upload never outlasted a time-out";
     ASSERT_TRUE(WaitUntil([&] {
         server.uploaded += server.Data().readAll();
         return server.Data().state() == QAbstractSocket::UnconnectedState;
