@@ -43,7 +43,6 @@ public:
     bool WaitForAnyInput(Micros limit, Waiting waiting);
 
     void HoldWrites(bool held) { m_writesHeld = held; }
-    bool WritesHeld() const { return m_writesHeld; }
 
     /// Lets its holder's writes through while they are held. Whoever holds one must not let the event loop
     /// run meanwhile, or other handlers would write through it too.

@@ -166,16 +166,15 @@ TEST_F(Loader, SendsSoundBlocksAtAnyPlaceAndInAnyOrder)
 TEST_F(Loader, ABadFileNeverReachesTheAmplifier)
 {
     const QByteArray file = FirmwareFile("02.16");
-    constexpr int kLine = 45;
     const QByteArray end = QByteArray::fromStdString(sim::IntelHexRecord(0, 1, {}));
     QByteArray pastTheEnd = QByteArray::fromStdString(sim::IntelHexRecord(0, 4, {"\x00\x01", 2}));
     for (const int address : {0xFD4F, 0xFD5F, 0xFD6F, 0xFD7F})
         pastTheEnd += QByteArray::fromStdString(sim::IntelHexRecord(address, 0, std::string(16, 'x')));
     const std::pair<QByteArray, QStringList> cases[] = {
-        {file.left(8 * kLine - 2),
+        {file.left(8 * kRecordLine - 2),
          {"End File record was not found", "Expected start character \":\" not found"}},
-        {file.mid(4 * kLine), {"ZMR firmware file refused: there is no block at address x800"}},
-        {QByteArray(file).remove(kLine, kLine),
+        {file.mid(4 * kRecordLine), {"ZMR firmware file refused: there is no block at address x800"}},
+        {QByteArray(file).remove(kRecordLine, kRecordLine),
          {"ZMR firmware file refused: the records of a block are not contiguous at address x820"}},
         {FirmwareFileWithABlockTwice("02.16"),
          {"ZMR firmware file refused: two blocks cover the same bytes at address x840"}},

@@ -37,6 +37,9 @@ struct AmplifierRig {
     sim::SimulatedPort port{amplifier};
 };
 
+/// The length of a data record's line in a firmware file: ":10", address, type, 16 bytes, checksum, CR LF.
+constexpr int kRecordLine = 45;
+
 /// A small firmware file that the simulator then runs as `version`.
 inline QByteArray FirmwareFile(const std::string& version, size_t size = 1024)
 {
@@ -46,7 +49,6 @@ inline QByteArray FirmwareFile(const std::string& version, size_t size = 1024)
 /// The same with the records of 0x840 to 0x87F twice: sound Intel HEX, but no image that a load could send.
 inline QByteArray FirmwareFileWithABlockTwice(const std::string& version)
 {
-    constexpr int kRecordLine = 45; // ":10", address, type, 16 bytes, checksum, CR LF
     const QByteArray file = FirmwareFile(version);
     return QByteArray(file).insert(8 * kRecordLine, file.mid(4 * kRecordLine, 4 * kRecordLine));
 }
