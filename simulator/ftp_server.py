@@ -48,6 +48,12 @@ def write_certificate(path):
         file.write(key.private_bytes(pem, serialization.PrivateFormat.PKCS8, serialization.NoEncryption()))
 
 
+def send_endless_names(handler, path):
+    names = (b"ZMR700FP0100.hex\r\n" * 4096 for _ in iter(int, 1))
+    handler.push_dtp_data(handlers.BufferedIteratorProducer(names), isproducer=True, cmd="NLST")
+    return path
+
+
 def exit_at_end_of_input():
     sys.stdin.read()
     os._exit(0)
@@ -61,6 +67,7 @@ def main():
     parser.add_argument("--tls", metavar="FILE", help="demand TLS, with a new certificate written to FILE")
     parser.add_argument("--until-eof", action="store_true", help="stop when standard input is closed")
     parser.add_argument("--no-size", action="store_true", help="answer SIZE as unknown, as some servers do")
+    parser.add_argument("--endless-names", action="store_true", help="answer NLST with names without end")
     options = parser.parse_args()
 
     handler = handlers.FTPHandler
@@ -71,6 +78,8 @@ def main():
         handler.tls_control_required = handler.tls_data_required = True
     if options.no_size:
         handler.proto_cmds = {verb: cells for verb, cells in handler.proto_cmds.items() if verb != "SIZE"}
+    if options.endless_names:
+        handler.ftp_NLST = send_endless_names
     handler.active_dtp = ActiveConnector
     handler.auth_failed_timeout = 0
     handler.authorizer = DummyAuthorizer()

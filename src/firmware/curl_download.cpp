@@ -1,6 +1,7 @@
 #include "firmware/curl_download.h"
 
 #include "firmware/firmware_folder.h"
+#include "ftp/data_socket.h"
 #include "ftp/status.h"
 #include "shell/globals.h"
 
@@ -13,7 +14,9 @@ using Globals::SetStatusText;
 bool CurlDownload::Download(const LocalFirmware& local)
 {
     SetStatusText(ConnectingText(m_server.host()));
-    const ProcessResult listing = RunCurl({"-l"}, {}, {});
+    const ProcessResult listing = RunCurl({"-l"}, {}, {}, FTPDataSocket::kMostListingBytes);
+    if (listing.outputTooLong)
+        SetStatusText(FTPDataSocket::ListingTooLongText());
     if (listing.exitStatus != 0) {
         SetStatusText("Unable to connect to Varnholt server. Error: " + QString::number(listing.exitStatus));
         return false;
@@ -32,7 +35,7 @@ bool CurlDownload::Download(const LocalFirmware& local)
 /// Runs curl on a name in the server's directory. The name is the server's choice, so it reaches curl only
 /// percent-encoded, and curl reads neither patterns in it nor the user's own settings file.
 ProcessResult CurlDownload::RunCurl(const QStringList& options, const QString& name,
-                                    const QString& workingFolder)
+                                    const QString& workingFolder, qint64 mostOutputBytes)
 {
     const QString limit = QString::number(m_stallLimit.count());
     const QString url = m_server.toEncoded() + kServerDirectory + u'/' + QUrl::toPercentEncoding(name);
@@ -40,7 +43,7 @@ ProcessResult CurlDownload::RunCurl(const QStringList& options, const QString& n
         QStringList{"--disable", "--no-progress-meter", "--globoff"} +
         QStringList{"--connect-timeout", limit, "--speed-limit", "1", "--speed-time", limit};
     return RunProcess("curl", always + options + QStringList{url}, workingFolder,
-                      std::bind_front(&CurlDownload::MyShell_DataAvailable, this));
+                      std::bind_front(&CurlDownload::MyShell_DataAvailable, this), mostOutputBytes);
 }
 
 /// One run for each file, because curl's exit status speaks only of its last transfer. curl refuses a file

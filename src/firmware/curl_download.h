@@ -18,7 +18,9 @@ public:
     bool Download(const LocalFirmware& local);
 
 private:
-    ProcessResult RunCurl(const QStringList& options, const QString& name, const QString& workingFolder);
+    /// Its output, which only the listing has, is bounded.
+    ProcessResult RunCurl(const QStringList& options, const QString& name, const QString& workingFolder,
+                          qint64 mostOutputBytes = 0);
     bool Fetch(const QString& name, const QString& folder);
     void MyShell_DataAvailable(const QString& line);
 

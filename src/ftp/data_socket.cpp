@@ -87,13 +87,17 @@ Failure FTPDataSocket::Poll()
     return std::nullopt;
 }
 
+QString FTPDataSocket::ListingTooLongText()
+{
+    return "Error: The directory list is longer than " + QString::number(kMostListingBytes) + " bytes.";
+}
+
 Failure FTPDataSocket::Event_DataAvailable()
 {
     for (QByteArray chunk = m_link->Read(); !chunk.isEmpty(); chunk = m_link->Read()) {
         if (!bs) {
             if (FileData.size() + chunk.size() > kMostListingBytes)
-                return "Error: The directory list is longer than " + QString::number(kMostListingBytes) +
-                       " bytes.";
+                return ListingTooLongText();
             FileData += chunk;
         } else if (bs->Length() + chunk.size() > m_downloadLimit) {
             bs.reset(); // a new file so cut short is not kept, not even for a restart

@@ -40,6 +40,7 @@ public:
 
     /// Far above any real listing, which is held in memory whole.
     static constexpr qsizetype kMostListingBytes = 16 << 20;
+    static QString ListingTooLongText();
     /// Enough pieces of an upload on their way at once to keep a fast connection busy between two turns of
     /// the event loop.
     static constexpr qint64 kMostBytesOnTheirWay = 256 << 10;

@@ -3,9 +3,16 @@
 #include <QProcess>
 
 namespace zmr {
+namespace {
+
+/// How often the output is looked at while the program writes no error line.
+constexpr int kLookMilliseconds = 5;
+constexpr int kKilledStatus = 128;
+
+} // namespace
 
 ProcessResult RunProcess(const QString& program, const QStringList& arguments, const QString& workingFolder,
-                         const std::function<void(const QString&)>& onErrorLine)
+                         const std::function<void(const QString&)>& onErrorLine, qint64 mostOutputBytes)
 {
     QProcess process;
     process.setWorkingDirectory(workingFolder);
@@ -15,16 +22,29 @@ ProcessResult RunProcess(const QString& program, const QStringList& arguments, c
     if (!process.waitForStarted(-1))
         return {.exitStatus = 127};
 
+    // The output is taken in as it comes, since the process would hold all that has not been read.
+    QByteArray output;
+    const auto tooLong = [&] {
+        output += process.readAllStandardOutput();
+        return output.size() > mostOutputBytes;
+    };
     while (process.state() != QProcess::NotRunning) {
-        process.waitForReadyRead(-1);
+        if (tooLong()) {
+            process.kill();
+            process.waitForFinished(-1);
+            return {.exitStatus = kKilledStatus, .outputTooLong = true};
+        }
+        process.waitForReadyRead(kLookMilliseconds);
         while (process.canReadLine())
             onErrorLine(QString::fromUtf8(process.readLine()));
     }
     while (process.bytesAvailable() > 0)
         onErrorLine(QString::fromUtf8(process.readLine()));
 
-    const bool killed = process.exitStatus() == QProcess::CrashExit;
-    return {.exitStatus = killed ? 128 : process.exitCode(), .output = process.readAllStandardOutput()};
+    const int status = process.exitStatus() == QProcess::CrashExit ? kKilledStatus : process.exitCode();
+    if (tooLong())
+        return {.exitStatus = status, .outputTooLong = true};
+    return {.exitStatus = status, .output = output};
 }
 
 } // namespace zmr

@@ -9,6 +9,23 @@ namespace {
 
 constexpr int kLinesAboveEnd = 8;
 
+/// Each line of the text, cut after LogArea::kLongestLine characters with a mark of how many it had more.
+QString CutLongLines(const QString& text)
+{
+    if (text.size() <= LogArea::kLongestLine)
+        return text;
+    QStringList lines = text.split(u'\n');
+    for (QString& line : lines) {
+        if (line.size() <= LogArea::kLongestLine)
+            continue;
+        qsizetype kept = LogArea::kLongestLine;
+        if (line[kept - 1].isHighSurrogate())
+            --kept;
+        line = line.first(kept) + QString(" … [%1 more characters]").arg(line.size() - kept);
+    }
+    return lines.join(u'\n');
+}
+
 } // namespace
 
 LogArea::LogArea(QWidget* parent) : QPlainTextEdit(parent)
@@ -29,7 +46,7 @@ void LogArea::AppendLine(const QString& line)
 {
     QTextCursor end = textCursor();
     end.movePosition(QTextCursor::End);
-    end.insertText(line + u'\n');
+    end.insertText(CutLongLines(line) + u'\n');
     setTextCursor(end);
     verticalScrollBar()->setValue(end.blockNumber() - kLinesAboveEnd);
 }

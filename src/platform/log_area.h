@@ -5,16 +5,20 @@
 namespace zmr {
 
 /// A text area, black on white, that the user cannot type into but can copy, cut and delete from. It keeps
-/// the newest lines only, since what is logged may come from outside without end.
+/// the newest lines only, and shows an over-long line cut, since what is logged may come from outside
+/// without end: so it holds a few tens of megabytes at most.
 class LogArea : public QPlainTextEdit {
 public:
     /// Far more than a session of a day logs, even with Trace on; a line of a few words takes about 600
     /// bytes.
     static constexpr int kMostLines = 20000;
+    /// Longer than anything the program says itself; a server's reply line may hold 64 KiB.
+    static constexpr qsizetype kLongestLine = 1000;
 
     explicit LogArea(QWidget* parent);
 
-    /// Appends a line, moves the insertion point behind it and scrolls it into view.
+    /// Appends a line, moves the insertion point behind it and scrolls it into view. A text of several
+    /// lines is appended as several lines.
     void AppendLine(const QString& line);
     void ScrollToEnd();
 

@@ -84,6 +84,15 @@ TEST_F(Curl, AFileTooLargeIsRefusedAlsoByAServerThatDoesNotTellItsSize)
     EXPECT_EQ(local.Names(), QStringList());
 }
 
+TEST_F(Curl, AnEndlessListingIsCutOff)
+{
+    remote.Write("ZMR/firmware/zmrfwnotes.rtf", "notes");
+    const RealFtpServer server(remote.Path(), RealFtpServer::kEndlessNames);
+    EXPECT_FALSE(CurlDownload(Address(server.Port())).Download({}));
+    EXPECT_EQ(log.lines.mid(1), QStringList({"Error: The directory list is longer than 16777216 bytes.",
+                                             "Unable to connect to Varnholt server. Error: 128"}));
+}
+
 TEST_F(Curl, AMissingDirectoryAndAMuteServerEndWithCurlsStatus)
 {
     EXPECT_FALSE(Download({}));

@@ -56,5 +56,27 @@ TEST(LogArea, KeepsOnlyTheNewestLines)
     EXPECT_TRUE(area.toPlainText().endsWith(QString::number(LogArea::kMostLines + 4) + '\n'));
 }
 
+TEST(LogArea, ShowsAnOverlongLineCutAndEveryOtherWhole)
+{
+    const qsizetype most = LogArea::kLongestLine;
+    const QString longest(most, u'a');
+    const QString emoji = QString(most - 1, u'b') + "\U0001F600";
+    const struct {
+        QString text;
+        QString shown;
+    } cases[] = {
+        {longest, longest},
+        {longest + "bc", longest + " … [2 more characters]"},
+        {"150 " + QString(64000, u'c'), "150 " + QString(most - 4, u'c') + " … [63004 more characters]"},
+        {"short\n" + longest + "z\nshort", "short\n" + longest + " … [1 more characters]\nshort"},
+        {emoji, emoji.first(most - 1) + " … [2 more characters]"}, // no half of a character is shown
+    };
+    for (const auto& [text, shown] : cases) {
+        LogArea area(nullptr);
+        area.AppendLine(text);
+        EXPECT_EQ(area.toPlainText(), shown + '\n') << text.first(20).toStdString();
+    }
+}
+
 } // namespace
 } // namespace zmr::test

@@ -19,6 +19,8 @@ RealFtpServer::RealFtpServer(const QString& root, Access access)
         arguments << "--tls" << m_certificateFolder.filePath(kCertificateName);
     if (access == kOpenWithoutSize)
         arguments << "--no-size";
+    if (access == kEndlessNames)
+        arguments << "--endless-names";
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start("/usr/bin/python3", arguments);
 

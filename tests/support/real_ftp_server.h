@@ -14,7 +14,8 @@ public:
         kOpen,
         kNoAnonymous,
         kTlsOnly,
-        kOpenWithoutSize ///< as kOpen, but SIZE is an unknown command
+        kOpenWithoutSize, ///< as kOpen, but SIZE is an unknown command
+        kEndlessNames     ///< as kOpen, but NLST lists names without end
     };
 
     static constexpr const char* kUser = "operator";
