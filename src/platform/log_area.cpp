@@ -3,6 +3,7 @@
 #include "platform/input.h"
 
 #include <QScrollBar>
+#include <QTextBlock>
 
 namespace zmr {
 namespace {
@@ -47,8 +48,22 @@ void LogArea::AppendLine(const QString& line)
     QTextCursor end = textCursor();
     end.movePosition(QTextCursor::End);
     end.insertText(CutLongLines(line) + u'\n');
+    DropOldestLines();
     setTextCursor(end);
     verticalScrollBar()->setValue(end.blockNumber() - kLinesAboveEnd);
+}
+
+/// Whole lines, as many as it takes to hold kMostCharacters at most.
+void LogArea::DropOldestLines()
+{
+    const int excess = document()->characterCount() - kMostCharacters;
+    if (excess <= 0)
+        return;
+    const QTextBlock first = document()->findBlock(excess);
+    QTextCursor oldest(document());
+    oldest.setPosition(first.position() == excess ? excess : first.next().position(),
+                       QTextCursor::KeepAnchor);
+    oldest.removeSelectedText();
 }
 
 void LogArea::ScrollToEnd()

@@ -56,6 +56,21 @@ TEST(LogArea, KeepsOnlyTheNewestLines)
     EXPECT_TRUE(area.toPlainText().endsWith(QString::number(LogArea::kMostLines + 4) + '\n'));
 }
 
+TEST(LogArea, KeepsOnlyTheNewestLinesThatFitItsCharacters)
+{
+    LogArea area(nullptr);
+    const auto numbered = [](int number) { return QString("%1 ").arg(number, 4, 10, QChar(u'0')); };
+    const QString line(LogArea::kLongestLine - 5, u'x');
+    const qsizetype lineLength = line.size() + 6;                      // with its number and its end
+    const int kept = int((LogArea::kMostCharacters - 1) / lineLength); // the text area counts one more
+    const int appended = kept + 10;
+    for (int number = 0; number < appended; ++number)
+        area.AppendLine(numbered(number) + line);
+    EXPECT_EQ(area.blockCount(), kept + 1);
+    EXPECT_TRUE(area.toPlainText().startsWith(numbered(appended - kept) + line + '\n'));
+    EXPECT_TRUE(area.toPlainText().endsWith(numbered(appended - 1) + line + '\n'));
+}
+
 TEST(LogArea, ShowsAnOverlongLineCutAndEveryOtherWhole)
 {
     const qsizetype most = LogArea::kLongestLine;
