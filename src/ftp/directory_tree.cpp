@@ -43,15 +43,18 @@ qint64 GetCurrentDirectoryIndex(const DirectoryList& tree, const QString& path)
     return node == tree.end() ? -1 : node - tree.begin();
 }
 
-Failure ParseDirectoryList(const QString& listing, DirectoryList& tree, qint64 index)
+Failure ParseDirectoryList(const QString& listing, QStringConverter::Encoding encoding, DirectoryList& tree,
+                           qint64 index)
 {
     const QString directory = tree[index].GetName();
     QSet<QString> names;
     for (const QString& line : QString(listing).replace(u'\r', u'\n').split(u'\n', Qt::SkipEmptyParts)) {
-        const FTPParsedDirListLineClass entry = ParseDirListLine(line);
-        const bool isEntry = entry.IsDir || entry.IsFile || BeginsLikeEntry(line);
-        if (!isEntry || (entry.IsDir && (entry.Name == u"." || entry.Name == u"..")))
+        const FTPParsedDirListLineClass entry = ParseDirListLine(line, encoding);
+        if (NamesNothing(line) || (entry.IsDir && (entry.Name == u"." || entry.Name == u"..")))
             continue;
+        // Whatever else a line names, a tree without it would be incomplete.
+        if (!entry.IsDir && !entry.IsFile)
+            return "Error: Cannot read this line of the directory list: " + Quoted(line);
         // Passing over such an entry would end in a success for a tree with something missing.
         if (!IsPlainFileName(entry.Name))
             return "Error: No usable name in the directory list: " + line;

@@ -2,6 +2,7 @@
 
 #include "ftp/failure.h"
 
+#include <QStringConverter>
 #include <QStringList>
 
 #include <vector>
@@ -50,7 +51,9 @@ using DirectoryList = std::vector<FTPDirectoryClass>;
 /// The index of the node with exactly this path, or -1.
 qint64 GetCurrentDirectoryIndex(const DirectoryList& tree, const QString& path);
 
-/// Files a directory's listing into its node, and appends a node for each subdirectory.
-Failure ParseDirectoryList(const QString& listing, DirectoryList& tree, qint64 index);
+/// Files a directory's listing, which came in the encoding given, into its node, and appends a node for each
+/// subdirectory. Fails at the first line that names an entry that cannot be filed.
+Failure ParseDirectoryList(const QString& listing, QStringConverter::Encoding encoding, DirectoryList& tree,
+                           qint64 index);
 
 } // namespace zmr

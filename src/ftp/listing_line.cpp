@@ -3,8 +3,10 @@
 #include "platform/text.h"
 
 #include <QRegularExpression>
+#include <QStringEncoder>
 
 #include <algorithm>
+#include <array>
 
 namespace zmr {
 namespace {
@@ -38,17 +40,18 @@ std::optional<qsizetype> FindMonth(const QStringList& fields)
     return std::nullopt;
 }
 
-/// All that follows the date. Servers pad their columns, but put as many blanks between their columns as
-/// between the day and the time or year, and more blanks than that before a name belong to the name.
+/// All that follows the time or year. Servers set their columns apart by one blank, or pad them all alike,
+/// and put a name after as many blanks as the narrowest gap between the columns before it: more belong to the
+/// name. The widest gaps say nothing, since servers align a day, a year or a size to the right of its column.
 QString NameAfter(const QString& line, const QStringList& fields, qsizetype month)
 {
     const qsizetype timeField = month + 2;
     qsizetype end = 0;
-    qsizetype separator = 1;
+    qsizetype separator = line.size();
     for (qsizetype field = 0; field <= timeField; ++field) {
         const qsizetype start = line.indexOf(fields[field], end);
-        if (field == timeField)
-            separator = start - end;
+        if (field > 0)
+            separator = std::min(separator, start - end);
         end = start + fields[field].size();
     }
     qsizetype blanks = 0;
@@ -57,16 +60,20 @@ QString NameAfter(const QString& line, const QStringList& fields, qsizetype mont
     return line.mid(end + std::min(blanks, separator));
 }
 
-/// Name and target may both hold an arrow. A link's size is the length of its target, which settles it.
-QString LinkName(const QString& text, qint64 size)
+/// Name and target may both hold an arrow. A link's size, the length of its target in bytes, settles it.
+QString LinkName(const QString& text, qint64 size, QStringConverter::Encoding encoding)
 {
     constexpr QStringView kArrow = u" -> ";
-    if (size > 0 && size < text.size() && text.chopped(size).endsWith(kArrow))
-        return text.chopped(size + kArrow.size());
+    for (qsizetype arrow = text.indexOf(kArrow); arrow >= 0; arrow = text.indexOf(kArrow, arrow + 1)) {
+        const QByteArray target =
+            QStringEncoder(encoding).encode(QStringView(text).sliced(arrow + kArrow.size()));
+        if (target.size() == size)
+            return text.left(arrow);
+    }
     return text.left(text.indexOf(kArrow));
 }
 
-std::optional<Entry> ParseUnixLine(const QString& line)
+std::optional<Entry> ParseUnixLine(const QString& line, QStringConverter::Encoding encoding)
 {
     const QStringList fields = Squeeze(line, u" ").split(u' ');
     const std::optional<qsizetype> month = FindMonth(fields);
@@ -82,19 +89,23 @@ std::optional<Entry> ParseUnixLine(const QString& line)
                 .ModDate = fields[*month] + u' ' + fields[*month + 1],
                 .Permissions = fields.front().mid(1, kPermissionLetters)};
     if (entry.IsLink())
-        entry.Name = LinkName(entry.Name, entry.Size);
+        entry.Name = LinkName(entry.Name, entry.Size, encoding);
     return entry;
 }
 
-std::optional<Entry> ParseDosLine(const QString& line)
+std::optional<Entry> ParseDosLine(const QString& line, QStringConverter::Encoding /*encoding*/)
 {
     static const QRegularExpression kLine(
-        R"(^(\d\d-\d\d-\d{2,4}) ++(\d\d?:\d\d(?: ?[AP]M)?) ++(?:(<dir>)|(\d++)) ++(.+)\z)",
+        R"(^(\d\d-\d\d-\d{2,4}) ++(\d\d?:\d\d(?: ?[AP]M)?) ++(?:(<dir>)|(\d++))( ++)(.+)\z)",
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = kLine.match(line);
     if (!match.hasMatch())
         return std::nullopt;
-    return Entry{.Name = match.captured(5),
+    // The form does not show the blanks that a name begins with, so after several blanks " .." may stand.
+    const QString name = match.captured(6);
+    if (match.capturedLength(5) > 1 && (name == u"." || name == u".."))
+        return Entry();
+    return Entry{.Name = name,
                  .IsDir = match.hasCaptured(3),
                  .IsFile = match.hasCaptured(4),
                  .Size = LeadingInteger(match.captured(4)),
@@ -102,19 +113,24 @@ std::optional<Entry> ParseDosLine(const QString& line)
                  .ModDate = match.captured(1)};
 }
 
+/// The DOS form comes first, because a name in it may hold what looks like a Unix date.
+constexpr std::array kForms{&ParseDosLine, &ParseUnixLine};
+
 } // namespace
 
-FTPParsedDirListLineClass ParseDirListLine(const QString& line)
+FTPParsedDirListLineClass ParseDirListLine(const QString& line, QStringConverter::Encoding encoding)
 {
-    // The DOS form comes first, because a name in it may hold what looks like a Unix date.
-    const std::optional<Entry> dosEntry = ParseDosLine(line);
-    return dosEntry ? *dosEntry : ParseUnixLine(line).value_or(Entry());
+    for (const auto& read : kForms) {
+        if (std::optional<Entry> entry = read(line, encoding))
+            return *entry;
+    }
+    return {};
 }
 
-bool BeginsLikeEntry(const QString& line)
+bool NamesNothing(const QString& line)
 {
-    static const QRegularExpression kModeOrDate(R"(^([-dl][-rwxsStT]{9}|\d+[-/.]\d+))");
-    return kModeOrDate.match(line).hasMatch();
+    static const QRegularExpression kBlocks(R"(^total \d+\z)", QRegularExpression::CaseInsensitiveOption);
+    return line.trimmed().isEmpty() || kBlocks.match(line).hasMatch();
 }
 
 QString Squeeze(QString text, QStringView characters)

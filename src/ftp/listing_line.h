@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringConverter>
 
 namespace zmr {
 
@@ -20,11 +21,12 @@ struct FTPParsedDirListLineClass {
     bool operator==(const FTPParsedDirListLineClass&) const = default;
 };
 
-/// Reads a line in the form of `ls -l` or in the DOS form.
-FTPParsedDirListLineClass ParseDirListLine(const QString& line);
+/// Reads a line in the form of `ls -l` or in the DOS form, that came in the encoding given.
+FTPParsedDirListLineClass ParseDirListLine(const QString& line,
+                                           QStringConverter::Encoding encoding = QStringConverter::Latin1);
 
-/// True when a line begins as `ls -l` begins that of a file, a directory or a link, or with a date.
-bool BeginsLikeEntry(const QString& line);
+/// True for a line that surely names no entry: one of blanks alone, or the total of `ls -l`.
+bool NamesNothing(const QString& line);
 
 /// Reduces every run of one of the characters to a single one.
 QString Squeeze(QString text, QStringView characters);

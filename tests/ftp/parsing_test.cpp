@@ -67,6 +67,8 @@ TEST(FtpListingLine, FillsTheWholeRecord)
          {"notes.txt", false, true, 1234, "12:34", "Jan 15", "rw-r--r--"}},
         {"drwxr-xr-x 2 may dec 512 FEB  5  2004 docs",
          {"docs", true, false, 512, "2004", "FEB 5", "rwxr-xr-x"}},
+        {"-rw-r--r--   1 operator operator        7 Feb 03  2024  x",
+         {" x", false, true, 7, "2024", "Feb 03", "rw-r--r--"}},
         {"-rw------- 1 may 20 2024 Jan 15 12:34 x", {"x", false, true, 2024, "12:34", "Jan 15", "rw-------"}},
         {"-rw 7 Jan 15 12:34 x", {"x", false, true, 0, "12:34", "Jan 15", "rw"}},
         {"lrwxrwxrwx 1 u g 3 Jan 15 12:34 new -> old",
@@ -74,50 +76,76 @@ TEST(FtpListingLine, FillsTheWholeRecord)
         {"01-15-04  12:34PM       <dir>          my  docs",
          {"my  docs", true, false, 0, "12:34PM", "01-15-04"}},
         {"01-15-2004  02:34 99 a May 5 2020 b", {"a May 5 2020 b", false, true, 99, "02:34", "01-15-2004"}},
+        {"01-15-04 12:34PM <DIR> ..", {"..", true, false, 0, "12:34PM", "01-15-04"}},
     };
     for (const auto& [line, entry] : cases)
         EXPECT_EQ(ParseDirListLine(line), entry) << line.toStdString();
 
-    for (const char* line : {"", "      ", "total 24", "Jan 15 12:34 a b", "-rw-r--r-- 1 u g 5 Jan 15",
-                             "-rw-r--r-- 1 u g 5 Jan 15 ", "01-15-04 12:34PM <DIR>"})
+    // A DOS line does not show the blanks that a name begins with, so its "." or ".." may be " ." or " ..".
+    for (const char* line :
+         {"", "      ", "total 24", "Jan 15 12:34 a b", "-rw-r--r-- 1 u g 5 Jan 15",
+          "-rw-r--r-- 1 u g 5 Jan 15 ", "01-15-04 12:34PM <DIR>",
+          "01-15-04  12:34PM       <DIR>           ..", "01-15-04 12:34PM <DIR>  .",
+          "+i8388621.48594,m825718503,r,s280,\tdjb.html", "type=file;size=7;modify=20240203; a"})
         EXPECT_EQ(ParseDirListLine(line), Entry()) << line;
 }
 
 TEST(FtpListingLine, KeepsANameAsItIs)
 {
-    for (const QString name : {"my old  file", "padded ", "May 5 2020 minutes", "a -> b", "12:34", " x"})
-        EXPECT_EQ(ParseDirListLine("-rw-r--r-- 1 u g 1 Jan 15 12:34 " + name).Name, name);
+    // As servers list an entry of today and one of a year ago: the year is aligned to the right of the
+    // time's five places, and then one blank sets the name apart. Or all columns are set apart alike.
+    const QStringList forms{"-rw-r--r-- 1 u g 1 Jan 15 12:34 ",
+                            "-rw-r--r--   1 operator operator        7 Feb 03  2024 ",
+                            "-rw-r--r--    1 0        0               3 Feb 03  2024 ",
+                            "drwxr-xr-x    2 0          0                4096 Feb  3  2024 ",
+                            "-rw-r--r--   1 root     root            3 Feb  3 09:07 ",
+                            "-rw-r--r--   1   u   g   1   Jan   15   12:34   ",
+                            "-rw-r--r--   1   u   g   1   Jan   15   2004   "};
+    for (const QString& form : forms) {
+        for (const QString name : {"my old  file", "padded ", "May 5 2020 minutes", "a -> b", "12:34", "x",
+                                   " x", "  x", " ..", " ."})
+            EXPECT_EQ(ParseDirListLine(form + name).Name, name) << (form + name).toStdString();
+    }
 
-    // Blanks that a name begins with show where the line puts more before it than between day and time.
+    // Blanks that a name begins with show where the line puts more before it than between its columns.
     const QList<std::pair<QString, QString>> padded{
         {"-rw-r--r--   1   u   g   1   Jan   15   12:34   x", "x"},
         {"-rw-r--r--   1   u   g   1   Jan   15   12:34     x", "  x"},
         {"-rw-r--r-- 1 u g 1 Jan 15  2004 x", "x"},
-        {"-rw-r--r-- 1 u g 1 Jan 15  2004   x", " x"},
+        {"-rw-r--r-- 1 u g 1 Jan 15  2004   x", "  x"},
         {"-rw-r--r-- 1 u g 1 Jan  5 12:34  x", " x"},
+        {"-rw-r--r--  1  u  g  1  Jan  15  2004 x", "x"},
     };
     for (const auto& [line, name] : padded)
         EXPECT_EQ(ParseDirListLine(line).Name, name) << line.toStdString();
 
-    const QString link = "lrwxrwxrwx 1 u g %1 Jan 15 12:34 a -> b -> c";
-    EXPECT_EQ(ParseDirListLine(link.arg(1)).Name, "a -> b");
-    EXPECT_EQ(ParseDirListLine(link.arg(6)).Name, "a");
-    EXPECT_EQ(ParseDirListLine(link.arg("99999999999999999999")).Name, "a");
+    // A link's size is the length of its target in the bytes that the server sent.
+    const QString link = "lrwxrwxrwx 1 u g %1 Jan 15 12:34 a -> b -> %2";
+    const QList<std::tuple<QString, QString, QStringConverter::Encoding, QString>> links{
+        {"1", "c", QStringConverter::Latin1, "a -> b"},
+        {"6", "c", QStringConverter::Latin1, "a"},
+        {"99999999999999999999", "c", QStringConverter::Latin1, "a"},
+        {"2", "ü", QStringConverter::Utf8, "a -> b"},
+        {"7", "ü", QStringConverter::Utf8, "a"},
+        {"1", "ü", QStringConverter::Latin1, "a -> b"},
+    };
+    for (const auto& [size, target, encoding, name] : links)
+        EXPECT_EQ(ParseDirListLine(link.arg(size, target), encoding).Name, name) << size.toStdString();
     EXPECT_EQ(Squeeze("a   b--  -cc", u" -"), "a b- -cc");
 }
 
 TEST(FtpDirectoryTree, AListingIsFiledAndHandedOutLastFirst)
 {
     const QString listing = "total 12\r\n"
+                            "   \r\n"
                             "drwxr-xr-x 2 u g 0 Jan 15 12:34 .\r\n"
                             "drwxr-xr-x 2 u g 0 Jan 15 12:34 ..\n"
                             "drwxr-xr-x 2 u g 0 Jan 15 12:34 A\r"
                             "drwxr-xr-x 2 u g 0 Jan 15 12:34 a\r\n"
-                            "prw-r--r-- 1 u g 0 Jan 15 12:34 pipe\r\n"
                             "-rw-r--r-- 1 u g 0 Jan 15 12:34 LINK\r\n"
                             "lrwxrwxrwx 1 u g 1 Jan 15 12:34 link -> a";
     DirectoryList tree{FTPDirectoryClass("/")};
-    ASSERT_EQ(ParseDirectoryList(listing, tree, 0), std::nullopt);
+    ASSERT_EQ(ParseDirectoryList(listing, QStringConverter::Latin1, tree, 0), std::nullopt);
     ASSERT_EQ(tree.size(), 3U);
     EXPECT_EQ(GetCurrentDirectoryIndex(tree, "/a"), 2);
     EXPECT_EQ(GetCurrentDirectoryIndex(tree, "/link"), -1);
@@ -137,18 +165,21 @@ TEST(FtpDirectoryTree, AListingIsFiledAndHandedOutLastFirst)
 
 TEST(FtpDirectoryTree, TwoEntriesThatReadAsOneNameEndTheWalk)
 {
-    // An older entry's year is padded, so its line does not show the blank that " x" begins with.
-    const QString listing = "-rw-r--r-- 1 u g 0 Jan 15 12:34 x\r\n"
-                            "-rw-r--r-- 1 u g 0 Jan 15 12:34 a  b\r\n"
-                            "-rw-r--r-- 1 u g 0 Jan 15  2004  x\r\n";
+    // A DOS line does not show the blanks that " x" begins with.
+    const QString listing = "01-15-04  12:34PM                    0 x\r\n"
+                            "01-15-04  12:34PM                    0 a  b\r\n"
+                            "01-15-04  12:34PM                    0  x\r\n";
     DirectoryList tree{FTPDirectoryClass("/top")};
-    EXPECT_EQ(ParseDirectoryList(listing, tree, 0),
+    EXPECT_EQ(ParseDirectoryList(listing, QStringConverter::Latin1, tree, 0),
               R"(Error: The directory list names this twice: "/top/x")");
 
     tree = {FTPDirectoryClass("/top")};
     const QString apart = "drwxr-xr-x 2 u g 0 Jan 15 12:34 x\r\n"
-                          "-rw-r--r-- 1 u g 0 Jan 15 12:34  x\r\n";
-    ASSERT_EQ(ParseDirectoryList(apart, tree, 0), std::nullopt);
+                          "-rw-r--r-- 1 u g 0 Jan 15  2004  x\r\n"
+                          "-rw-r--r-- 1 u g 0 Jan 15  2004 a  b\r\n";
+    ASSERT_EQ(ParseDirectoryList(apart, QStringConverter::Latin1, tree, 0), std::nullopt);
+    EXPECT_EQ(tree[0].GetNextFileName(), "a  b");
+    tree[0].DeleteFile("a  b");
     EXPECT_EQ(tree[0].GetNextFileName(), " x");
     EXPECT_EQ(tree[0].GetNextSubDirectoryName(), "/top/x");
 }

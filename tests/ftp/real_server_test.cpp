@@ -2,6 +2,8 @@
 
 #include <QDirIterator>
 
+#include <filesystem>
+
 namespace zmr::test {
 namespace {
 
@@ -14,6 +16,7 @@ const Tree kAwkwardTree{{".hidden", "dot"},
                         {" two  blanks ", "blanks"},
                         {"x", "plain"},
                         {" x", "blank first"},
+                        {"  x", "two blanks first"},
                         {"a  b", "two blanks"},
                         {"*star", "star"},
                         {"café", "accent"},
@@ -28,11 +31,17 @@ const Tree kAwkwardTree{{".hidden", "dot"},
                         {"say \"hi\"/", ""},
                         {"say \"hi\"/x", "quote"},
                         {"nothing here/", ""},
+                        {" ../", ""},
+                        {" ../in dots", "dots"},
+                        {" ./", ""},
                         {"~tilde", "tilde file"},
                         {"empty", ""},
                         {"up/UP/empty", ""}};
 
-void WriteTree(const TempFolder& folder, const QString& top, const Tree& tree)
+/// Servers list an entry older than half a year with its year in place of its time.
+enum class Age { kRecent, kYearOld };
+
+void WriteTree(const TempFolder& folder, const QString& top, const Tree& tree, Age age = Age::kRecent)
 {
     for (const auto [name, content] : tree.asKeyValueRange()) {
         if (name.endsWith(u'/'))
@@ -40,6 +49,19 @@ void WriteTree(const TempFolder& folder, const QString& top, const Tree& tree)
         else
             folder.Write(top + name, content);
     }
+    if (age == Age::kYearOld) {
+        const auto yearAgo = std::filesystem::file_time_type::clock::now() - std::chrono::days(365);
+        for (const QString& name : tree.keys())
+            std::filesystem::last_write_time(folder.Path(top + name).toStdString(), yearAgo);
+    }
+}
+
+Tree Below(const QString& folder, const Tree& tree)
+{
+    Tree moved;
+    for (const auto [name, content] : tree.asKeyValueRange())
+        moved[folder + name] = content;
+    return moved;
 }
 
 Tree ReadTree(const TempFolder& folder, const QString& top)
@@ -140,9 +162,14 @@ TEST_P(RealServer, DownloadsATreeHoweverItsPathIsWritten)
     Tree expected = kAwkwardTree;
     expected["zero"] = "";
     WriteTree(remote, "top/", expected);
+    WriteTree(remote, "top/old/", kAwkwardTree, Age::kYearOld);
     QFile::link("README", remote.Path("top/to file"));
     QFile::link("..", remote.Path("top/up/to parent"));
+    QFile::link("café", remote.Path("top/c -> d"));
     expected["to file"] = "upper";
+    expected["c -> d"] = kAwkwardTree["café"];
+    expected.insert(Below("old/", kAwkwardTree));
+    expected["old/"] = "";
 
     const QList<std::pair<QString, Starter>> cases{
         {"/top", &Session::GetDir}, {"/", &Session::GetDir}, {"top/", &Session::StartGetDir}};
@@ -205,6 +232,7 @@ TEST_P(RealServer, DeletesATreeAndNothingBesideIt)
 
     for (const Starter start : {&Session::DeleteDir, &Session::StartDeleteDir}) {
         WriteTree(remote, "top/", kAwkwardTree);
+        WriteTree(remote, "top/old/", kAwkwardTree, Age::kYearOld);
         QFile::link("../Top", remote.Path("top/to folder"));
         QFile::link("../../Top/kept", remote.Path("top/up/to file"));
         EXPECT_EQ(RunIn("/top/", &Session::ChangeDir), kChanged);

@@ -57,18 +57,26 @@ TEST_F(FtpTree, ALinkThatBreaksOffIsNotSkipped)
 
 TEST_F(FtpTree, AnEntryWithoutAUsableNameEndsTheWalk)
 {
-    const QList<QByteArray> lines{kFile + "../escape",
-                                  kFile + "..",
-                                  kFile,
-                                  "2024-01-15  12:34  1234 a.txt",
-                                  kFolder + "/etc",
-                                  kFile + QByteArray("a\0b", 3),
-                                  "-rw-r--r-- 1 u g 1 2024-01-15 12:34 strange date"};
-    for (const QByteArray& line : lines) {
-        server.listings["/a"] = line + "\r\n" + kFile + "sound";
-        for (const Starter start : {&Session::GetDir, &Session::DeleteDir})
-            EXPECT_EQ(Walk(start),
-                      "Error: No usable name in the directory list: " + QString::fromLatin1(line));
+    const QList<QByteArray> unusable{kFile + "../escape", kFile + "..", kFile, kFolder + "/etc",
+                                     kFile + QByteArray("a\0b", 3)};
+    // Forms that the reader does not know, and lines of a known form that name no file, directory or link.
+    const QList<QByteArray> unreadable{"2024-01-15  12:34  1234 a.txt",
+                                       "-rw-r--r-- 1 u g 1 2024-01-15 12:34 strange date",
+                                       "+i8388621.48594,m825718503,r,s7,\ta",
+                                       "type=file;size=7;modify=20240203100000; a",
+                                       " " + kFile + "indented",
+                                       "01-15-04  12:34PM       <DIR>           ..",
+                                       "prw-r--r-- 1 u g 0 Jan 15 12:34 pipe",
+                                       "-rw-r--r-- 1 u g 5 Jan 15 "};
+    const QList<std::pair<QList<QByteArray>, QString>> cases{
+        {unusable, "Error: No usable name in the directory list: %1"},
+        {unreadable, R"(Error: Cannot read this line of the directory list: "%1")"}};
+    for (const auto& [lines, text] : cases) {
+        for (const QByteArray& line : lines) {
+            server.listings["/a"] = line + "\r\n" + kFile + "sound";
+            for (const Starter start : {&Session::GetDir, &Session::DeleteDir})
+                EXPECT_EQ(Walk(start), text.arg(QString::fromLatin1(line)));
+        }
     }
     ExpectNothingTouched();
 }

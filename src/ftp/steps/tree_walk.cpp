@@ -23,7 +23,8 @@ Step::Action CheckPosition(const QString& lostText, bool adoptsTop)
 
 Flow FileListing(Session& s)
 {
-    return Flow::Unless(ParseDirectoryList(ReceivedListing(s), s.DirList, s.CurrentDirectoryIndex));
+    return Flow::Unless(
+        ParseDirectoryList(ReceivedListing(s), s.ServerTextEncoding, s.DirList, s.CurrentDirectoryIndex));
 }
 
 Flow ChooseSubdirectory(Session& s)
