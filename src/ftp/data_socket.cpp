@@ -150,6 +150,8 @@ void FTPDataSocket::ReportSentPieces(bool serverHasAll)
         return;
     // Under TLS what waits is counted encrypted, and thus a little larger.
     const qint64 sent = serverHasAll ? BytesRead : BytesRead - m_link->BytesNotYetSent();
+    // A piece may take longer than a time-out on a slow line, so headway is not counted in pieces.
+    NoteHeadway(sent);
     while (m_sendBufferSize > 0) {
         const qint64 pieceEnd = std::min((BytesSent / m_sendBufferSize + 1) * m_sendBufferSize, BytesRead);
         if (pieceEnd > sent || pieceEnd == BytesSent)
@@ -166,6 +168,11 @@ void FTPDataSocket::ReportSentPieces(bool serverHasAll)
 void FTPDataSocket::UpdateTransferStatus(qint64 count)
 {
     m_onProgress(count);
+    NoteHeadway(count);
+}
+
+void FTPDataSocket::NoteHeadway(qint64 count)
+{
     if (count - m_headwayFrom >= kLeastHeadwayBytes) {
         m_headwayFrom = count;
         m_onHeadway();

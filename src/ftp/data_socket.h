@@ -17,7 +17,7 @@ public:
     enum Job { kNoJob, kListing, kDownload, kRestartedDownload, kUpload };
 
     /// `onEvent` asks for a call of Poll; `onProgress` is told the byte count so far, and `onHeadway` each
-    /// time that kLeastHeadwayBytes more have moved.
+    /// time that kLeastHeadwayBytes more have moved: received, or sent and acknowledged.
     FTPDataSocket(std::function<void()> onEvent, std::function<void(qint64)> onProgress,
                   std::function<void()> onHeadway);
 
@@ -74,6 +74,8 @@ private:
     /// Reports each piece whose last byte has left.
     void ReportSentPieces(bool serverHasAll = false);
     void UpdateTransferStatus(qint64 count);
+    /// Calls `onHeadway` when the count has grown by kLeastHeadwayBytes since it last did.
+    void NoteHeadway(qint64 count);
 
     std::function<void()> m_onEvent;
     std::function<void(qint64)> m_onProgress;

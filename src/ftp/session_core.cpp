@@ -15,7 +15,8 @@ const QString kLocalReply = "200 NOOP command successful.";
 } // namespace
 
 FTPSessionCore::FTPSessionCore()
-    : ConnectionTimer([this] { Event_Timer(); }), m_delivery([this] { DeliverReports(); })
+    : ConnectionTimer([this] { Event_Timer(); }), m_pause([this] { Follow(Flow::Repeat()); }),
+      m_delivery([this] { DeliverReports(); })
 {
     SetStatusReporting(true);
 }
@@ -119,9 +120,13 @@ void FTPSessionCore::Event_Timer()
 void FTPSessionCore::Event_Data()
 {
     if (const Failure failure = DataSocket->Poll())
-        Fail(*failure);
-    else if (m_running && CurrentStep().awaitsData && !DataSocket->IsBusy())
+        return Fail(*failure);
+    if (!m_running || DataSocket->IsBusy())
+        return;
+    if (CurrentStep().awaitsData)
         Follow(Flow::Next());
+    else if (m_pause.IsRunning())
+        Follow(Flow::Repeat());
 }
 
 // The walk through the table
@@ -184,10 +189,17 @@ void FTPSessionCore::Dispatch(const Reply& reply)
 void FTPSessionCore::Follow(Flow flow)
 {
     const Steps& steps = m_operation.steps;
+    m_pause.Stop();
     for (;; flow = EnterStep()) {
         switch (flow.kind) {
         case Flow::kStay:
             return;
+        case Flow::kPause:
+            if (DataSocket->IsBusy()) {
+                m_pause.StartOnce(flow.pause);
+                return;
+            }
+            break;
         case Flow::kRepeat:
             break;
         case Flow::kNext:
@@ -265,6 +277,7 @@ void FTPSessionCore::End(TextReport outcome, const QString& text)
     if (std::exchange(m_running, false) && outcome)
         Report(outcome, text);
     ConnectionTimer.Stop();
+    m_pause.Stop();
     // Even on an open session: a server that is still sending would never get to the next command.
     if (DataSocket)
         DataSocket->Close();

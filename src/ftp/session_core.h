@@ -101,6 +101,7 @@ private:
     QString CurrentFTPStep;
     bool IgnoreCancel = false; ///< an ending leaves the control connection open
     Timer ConnectionTimer;
+    Timer m_pause;                   ///< of a step that waits for the data connection or for a while
     Micros m_deadline{0};            ///< of the time-out
     Micros m_ringsAt{0};             ///< when ConnectionTimer rings
     bool m_heardPreliminary = false; ///< a 1yz reply has answered the last command

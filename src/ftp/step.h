@@ -2,6 +2,7 @@
 
 #include "ftp/failure.h"
 #include "ftp/protocol.h"
+#include "platform/clock.h"
 
 #include <QList>
 
@@ -21,16 +22,19 @@ struct FTPCommand {
 
 /// Where an operation goes from a step.
 struct Flow {
-    enum Kind { kNext, kStay, kRepeat, kGoTo, kReject, kFail };
+    enum Kind { kNext, kStay, kRepeat, kPause, kGoTo, kReject, kFail };
 
     Kind kind;
     QString text;
+    Millis pause{0};
 
     static Flow Next() { return {kNext}; }
     /// Waits for another reply.
     static Flow Stay() { return {kStay}; }
     /// Enters the same step anew.
     static Flow Repeat() { return {kRepeat}; }
+    /// Enters the same step anew after so long, or as soon as the data connection has finished.
+    static Flow Pause(Millis most) { return {.kind = kPause, .pause = most}; }
     /// Enters the first step of that name.
     static Flow GoTo(const QString& step) { return {kGoTo, step}; }
     /// Ends with an error that quotes the last reply.

@@ -59,6 +59,21 @@ TEST_F(FtpHostile, AnEndlessReplyOrLineIsCutOffAndSpoilsTheSession)
     }
 }
 
+TEST_F(FtpHostile, AReplyPastItsBoundSpoilsTheSessionAlsoWhenItEnds)
+{
+    // Unlike a flood, it ends, and what follows it would read as sound: a little more than the bound.
+    const QByteArray line = "250-" + QByteArray(1000, 'x') + "\r\n";
+    server.On("CWD", [&](const QString&) { server.SendRaw(line.repeated(1100) + "250 Changed\r\n"); });
+    const QString overlongReply = "Error: The server sent a reply longer than 1048576 characters.";
+    EXPECT_EQ(Run(&Session::ChangeDir), overlongReply);
+    ASSERT_TRUE(WaitUntil([&] {
+        return server.Control().bytesToWrite() == 0 &&
+               SocketHold(server.Control().socketDescriptor()).UnsentBytes() == 0;
+    })) << "the client's system has not taken the end of the reply";
+    EXPECT_EQ(Run([](Session& s) { s.DirectCommand("DELE file"); }), overlongReply);
+    EXPECT_EQ(Wire(), "CWD ") << "a command went out after all";
+}
+
 TEST_F(FtpHostile, ALongLineMayArriveInPieces)
 {
     server.On("CWD", [&](const QString&) { server.SendRaw("250-" + QByteArray(60'000, 'x') + '\r'); });
@@ -139,6 +154,26 @@ TEST_F(FtpHostile, EndlessPreliminaryRepliesEndInOneTimeOut)
     ASSERT_TRUE(WaitUntil([&] { return log.lines.count("150 More") > 100'000; }));
     clock.Advance(session.Timeout);
     EXPECT_EQ(Outcome(), kTimedOut);
+}
+
+TEST_F(FtpHostile, APreliminaryReplyReArmsTheTimeOutOnceForEachCommand)
+{
+    server.Answer("RETR", "");
+    for (int download = 1; download <= 2; ++download) {
+        SCOPED_TRACE(download);
+        server.commands.clear();
+        Queue({"file"});
+        session.GetSingleFile();
+        ASSERT_TRUE(WaitForCommand("RETR file"));
+        clock.Advance(session.Timeout - 1s);
+        server.Reply("150 Here, at last");
+        ASSERT_TRUE(WaitUntil([&] { return reports->trace.count("150 Here, at last") == download; }));
+        clock.Advance(session.Timeout - 1s);
+        server.SendData("x");
+        server.CloseData();
+        server.Reply("226 Sent");
+        EXPECT_EQ(Outcome(), kFileDone);
+    }
 }
 
 TEST_F(FtpHostile, ATrickleOfDataEndsInOneTimeOut)

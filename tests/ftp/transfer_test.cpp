@@ -1,6 +1,7 @@
 // Single transfers, against a server that cuts, stalls and reorders them.
 
 #include "ftp/fixture.h"
+#include "ftp/steps/blocks.h"
 
 #include <QDeadlineTimer>
 #include <QScopeGuard>
@@ -12,6 +13,8 @@
 
 namespace zmr::test {
 namespace {
+
+constexpr Millis kQuietAfterProgress = 100ms;
 
 class FtpTransfer : public ScriptedTest {
 protected:
@@ -39,10 +42,72 @@ protected:
         ASSERT_TRUE(WaitUntil([&] { return !reports->progress.isEmpty(); }));
     }
 
+    /// Waits for three more NOOPs of a drain, letting its pace pass after each answer.
     void WaitForNoops()
     {
         server.commands.clear();
-        ASSERT_TRUE(WaitUntil([&] { return server.commands.count("NOOP") >= 3; }));
+        const auto answered = [&] { return reports->trace.count("200 Nothing"); };
+        const qsizetype goal = answered() + 3;
+        ASSERT_TRUE(WaitUntil([&] {
+            if (answered() >= goal)
+                return true;
+            if (reports->trace.last() == "200 Nothing")
+                clock.Advance(steps::kDrainPace);
+            return false;
+        }));
+    }
+
+    /// Starts an upload to a server that reads only when the test makes it, at most so much at once.
+    void StartUploadToASlowReader(const QByteArray& content, qint64 takenAtOnce)
+    {
+        local.Write("file", content);
+        server.On("STOR", [this, takenAtOnce](const QString&) {
+            server.Data().setReadBufferSize(takenAtOnce);
+            server.Data().blockSignals(true);
+            server.Reply("150 Send it");
+        });
+        Queue({"file"});
+        session.PutSingleFile();
+        ASSERT_TRUE(WaitForCommand("STOR file"));
+    }
+
+    void ReadUpload(qint64 most) { server.uploaded += server.Data().read(most); }
+
+    /// The upload's last progress count.
+    qint64 Sent() const { return reports->progress.isEmpty() ? 0 : reports->progress.last(); }
+
+    /// What has reached the server: read, in its socket, or in its system's queue.
+    qint64 Arrived()
+    {
+        int unread = 0; // nothing once the server has seen the end
+        if (const qintptr descriptor = server.Data().socketDescriptor(); descriptor >= 0) {
+            EXPECT_EQ(ioctl(int(descriptor), FIONREAD, &unread), 0);
+        }
+        return server.uploaded.size() + server.Data().bytesAvailable() + unread;
+    }
+
+    /// Holds once the progress reports have been at rest for a while: they come a little after the count.
+    std::function<bool()> ProgressAtRest()
+    {
+        return [this, last = qint64{-1}, quiet = QDeadlineTimer()]() mutable {
+            if (Sent() != last) {
+                last = Sent();
+                quiet.setRemainingTime(kQuietAfterProgress);
+            }
+            return quiet.hasExpired();
+        };
+    }
+
+    /// The server reads the rest and confirms it.
+    void FinishUpload(const QByteArray& content)
+    {
+        ASSERT_TRUE(WaitUntil([&] {
+            server.uploaded += server.Data().readAll();
+            return server.Data().state() == QAbstractSocket::UnconnectedState;
+        }));
+        server.Reply("226 Stored");
+        EXPECT_EQ(Outcome(), kFileDone);
+        EXPECT_EQ(server.uploaded, content);
     }
 };
 
@@ -77,8 +142,9 @@ TEST_F(FtpTransfer, OnlyDataKeepsADrainAliveAndThePartialFileCanBeRestarted)
     const QByteArray piece(FTPDataSocket::kLeastHeadwayBytes, 'x');
     for (int round = 0; round < 2; ++round) {
         Deliver(piece);
-        clock.Advance(session.Timeout - 1s);
+        const Micros heard = clock.Now();
         WaitForNoops();
+        clock.Advance(heard + session.Timeout - 1s - clock.Now());
     }
     Deliver("y");
     clock.Advance(1s);
@@ -91,12 +157,38 @@ TEST_F(FtpTransfer, OnlyDataKeepsADrainAliveAndThePartialFileCanBeRestarted)
     EXPECT_EQ(local.Read("file"), piece + piece + "ythree");
 }
 
+TEST_F(FtpTransfer, ADrainAsksAtItsPaceAndEndsAsSoonAsTheDataDoes)
+{
+    // On a slow line the server has handed all to its system, which still sends it.
+    StartDownload("file", "150 Here\r\n226 Sent");
+    const auto noops = [&] { return server.commands.count("NOOP"); };
+    QByteArray content;
+    for (int noop = 1; noop <= 3; ++noop) {
+        ASSERT_TRUE(WaitUntil([&] { return reports->trace.count("200 Nothing") == noop; }));
+        for (int size = 100; size < 110; ++size) {
+            const QByteArray piece = Noise(size);
+            content += piece;
+            Deliver(piece);
+        }
+        EXPECT_EQ(noops(), noop) << "asked again before its pace had passed";
+        clock.Advance(steps::kDrainPace);
+    }
+    ASSERT_TRUE(WaitUntil([&] { return reports->trace.count("200 Nothing") == 4; }));
+    server.CloseData();
+    ASSERT_TRUE(WaitUntil([&] { return !reports->outcomes.isEmpty(); })) << "the close does not end the wait";
+    EXPECT_EQ(Outcome(), kFileDone);
+    EXPECT_EQ(local.Read("file"), content);
+    EXPECT_EQ(noops(), 4);
+    EXPECT_THAT(reports->statuses, Contains("Get file ").Times(5));
+}
+
 TEST_F(FtpTransfer, AStalledDrainTimesOutAlthoughAllItsTimePassesWithinReports)
 {
     StartDownload("file", "226 Done, they say");
     WaitForNoops();
     Globals::m_Verbose = true;
     const StatusSink slowLog(StatusSink::kActivityLog, [&](const QString&) { clock.Advance(1s); });
+    clock.Advance(steps::kDrainPace);
     EXPECT_EQ(Outcome(), kTimedOut);
 }
 
@@ -340,53 +432,75 @@ TEST_F(FtpTransfer, AnUploadToASlowReaderLastsAsLongAsItMoves)
     // no client can see it move: once all has left, only the server's reply is awaited.
     constexpr qint64 kTakenAtOnce = 4 << 10;
     constexpr qint64 kMovedInATimeOut = 64 << 10;
-    constexpr Millis kQuietAfterProgress = 100ms;
     const QByteArray content = Noise(1'000'000);
-    local.Write("file", content);
-    server.On("STOR", [&](const QString&) {
-        server.Data().setReadBufferSize(kTakenAtOnce);
-        server.Data().blockSignals(true);
-        server.Reply("150 Send it");
-    });
-    Queue({"file"});
-    session.PutSingleFile();
-    ASSERT_TRUE(WaitForCommand("STOR file"));
-    const auto sent = [&] { return reports->progress.isEmpty() ? 0 : reports->progress.last(); };
-    const auto arrived = [&] {
-        int unread = 0; // in the server's system; nothing once the server has seen the end
-        if (const qintptr descriptor = server.Data().socketDescriptor(); descriptor >= 0) {
-            EXPECT_EQ(ioctl(int(descriptor), FIONREAD, &unread), 0);
-        }
-        return server.uploaded.size() + server.Data().bytesAvailable() + unread;
-    };
+    StartUploadToASlowReader(content, kTakenAtOnce);
     int rounds = 0;
-    for (; sent() < content.size(); ++rounds) {
+    for (; Sent() < content.size(); ++rounds) {
         // Reports come a little after the count, so a round ends once they have come to rest.
-        const qint64 sentBefore = sent();
+        const qint64 sentBefore = Sent();
         const qsizetype taken = server.uploaded.size();
-        ASSERT_TRUE(WaitUntil([&, last = qint64{-1}, quiet = QDeadlineTimer()]() mutable {
-            const bool moved = sent() > sentBefore;
+        ASSERT_TRUE(WaitUntil([&, atRest = ProgressAtRest()]() mutable {
+            const bool moved = Sent() > sentBefore;
             if (!moved || server.uploaded.size() < taken + kMovedInATimeOut)
-                server.uploaded += server.Data().read(kTakenAtOnce);
-            if (sent() != last) {
-                last = sent();
-                quiet.setRemainingTime(kQuietAfterProgress);
-            }
-            return quiet.hasExpired() && moved &&
+                ReadUpload(kTakenAtOnce);
+            return atRest() && moved &&
                    server.uploaded.size() >= std::min(taken + kMovedInATimeOut, content.size());
         }));
-        ASSERT_LE(sent(), arrived()) << "counted as sent before it arrived";
+        ASSERT_LE(Sent(), Arrived()) << "counted as sent before it arrived";
         clock.Advance(session.Timeout - 1s);
         ASSERT_THAT(reports->outcomes, IsEmpty());
     }
     EXPECT_GE(rounds, 2) << "the upload never outlasted a time-out";
+    FinishUpload(content);
+}
+
+TEST_F(FtpTransfer, AnUploadInPiecesLargerThanATimeOutsWorthLastsAsLongAsItMoves)
+{
+    // 8 KB/s on the tests' clock. Between two reads real time passes too, so that the client can see each.
+    constexpr qint64 kTakenEachSecond = 8 << 10;
+    constexpr Millis kBetweenReads = 10ms;
+    session.SendBufferSize = 256 << 10;
+    const QByteArray content = Noise(1'000'000);
+    StartUploadToASlowReader(content, kTakenEachSecond);
+    QDeadlineTimer nextRead;
     ASSERT_TRUE(WaitUntil([&] {
-        server.uploaded += server.Data().readAll();
-        return server.Data().state() == QAbstractSocket::UnconnectedState;
+        if (nextRead.hasExpired()) {
+            ReadUpload(kTakenEachSecond);
+            EXPECT_LE(Sent(), Arrived()) << "counted as sent before it arrived";
+            // Once all has left, only the server's reply is awaited.
+            if (Sent() < content.size())
+                clock.Advance(1s);
+            nextRead.setRemainingTime(kBetweenReads);
+        }
+        return Sent() == content.size() || !reports->outcomes.isEmpty();
     }));
-    server.Reply("226 Stored");
-    EXPECT_EQ(Outcome(), kFileDone);
-    EXPECT_EQ(server.uploaded, content);
+    ASSERT_THAT(reports->outcomes, IsEmpty());
+    EXPECT_GE(clock.Now(), 2 * session.Timeout) << "the upload never outlasted two time-outs";
+    FinishUpload(content);
+}
+
+/// More than the client's system takes in for one connection, where Linux says how much that is.
+qsizetype MoreThanTheSystemBuffers()
+{
+    QFile limits("/proc/sys/net/ipv4/tcp_wmem");
+    const qsizetype most =
+        limits.open(QIODevice::ReadOnly) ? limits.readAll().simplified().split(' ').value(2).toLongLong() : 0;
+    return 2 * std::max<qsizetype>(most, 4 << 20);
+}
+
+TEST_F(FtpTransfer, AnUploadCountsNothingThatTheClientStillHolds)
+{
+    // The server stops reading, and the rest waits in the client: in its system, and in Qt.
+    constexpr qsizetype kReadBeforeStopping = 300'000;
+    const QByteArray content = Noise(MoreThanTheSystemBuffers());
+    StartUploadToASlowReader(content, 4 << 10);
+    ASSERT_TRUE(WaitUntil([&] {
+        ReadUpload(kReadBeforeStopping - server.uploaded.size());
+        return server.uploaded.size() == kReadBeforeStopping;
+    }));
+    ASSERT_TRUE(WaitUntil(ProgressAtRest()));
+    EXPECT_LE(Sent(), Arrived()) << "counted as sent while the client still held it";
+    FinishUpload(content);
 }
 
 TEST_F(FtpTransfer, ARestartedUploadNeedsASizeThatFits)

@@ -250,7 +250,7 @@ Steps Transfer(const QString& name, const Step::Request& command, const QList<in
 Steps Drain(const QString& name, const Text& status)
 {
     const auto noop = [=](Session& s) { return FTPCommand{"FORCENOOP", status(s)}; };
-    Steps exchange = Ask(name, noop, Codes({200}), [](Session&) { return Flow::Repeat(); });
+    Steps exchange = Ask(name, noop, Codes({200}), [](Session&) { return Flow::Pause(kDrainPace); });
     exchange.front().rearmsTimer = false;
     return Local(name) + OnlyWhen(IsMovingData, exchange);
 }

@@ -68,7 +68,11 @@ Steps Restart(const QString& status);
 /// Sends the command for the data socket's job and waits for the server's completion reply, or for one of
 /// the `refusals` that the next row deals with.
 Steps Transfer(const QString& name, const Step::Request& command, const QList<int>& refusals = {});
-/// The completion reply can overtake the data: exchanges NOOPs until the data connection has closed too.
+/// Between two NOOPs of a drain, unless the data ends first. A server that is still sending on a slow line
+/// would otherwise be asked as fast as it answers, for as long as the data takes.
+constexpr Millis kDrainPace = 500ms;
+/// The completion reply can overtake the data: until the data connection has closed too, sends a NOOP at
+/// once, and another kDrainPace after each answer.
 Steps Drain(const QString& name, const Text& status);
 /// As Drain, but silently.
 Steps AwaitData();
