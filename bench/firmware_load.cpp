@@ -1,7 +1,9 @@
-// Times the check of a full-size firmware file against srec_info, and the blocks of a load against the wire.
+// Times the check of a full-size firmware file against srec_info, the choice of the newest file in a folder
+// against one check, and the blocks of a load against the wire.
 
 #include "amplifier/radio_state.h"
 #include "bench.h"
+#include "firmware/firmware_folder.h"
 #include "firmware/load_window.h"
 #include "platform/child_process.h"
 #include "platform/folders.h"
@@ -30,6 +32,24 @@ bool TimeCheck(const QString& path)
     std::printf("Check of a %lld KB firmware file: %.1f ms, srec_info %.1f ms, ratio %.2f (aim: at most 1)\n",
                 QFile(path).size() / 1024, own * 1000, theirs * 1000, own / theirs);
     return sound;
+}
+
+/// The scan of a folder of many versions checks only the newest, so it should cost one check.
+bool TimeScan(const QString& folder, const QByteArray& file)
+{
+    for (int version = 201; version <= 220; ++version) {
+        if (!ReplaceFile(folder + QString("ZMR700FP0%1.hex").arg(version), file))
+            return false;
+    }
+    LocalFirmwareScan scan;
+    bool found = true;
+    const double scanned =
+        bench::MedianSeconds(15, [&] { found &= scan.Newest(folder).value().version == "0220"; });
+    const double checked = bench::MedianSeconds(
+        15, [&] { found &= MCULoader::Verify(folder + "ZMR700FP0220.hex").has_value(); });
+    std::printf("Newest of 20 firmware files: %.1f ms, one check %.1f ms, ratio %.2f (aim: about 1)\n",
+                scanned * 1000, checked * 1000, scanned / checked);
+    return found;
 }
 
 /// Through the real load window, so that its log and its bar are paid for too.
@@ -73,7 +93,9 @@ int main(int argc, char** argv)
     const QString path = Globals::m_FolderPath + VersionedFilename::m_mstrPath;
     const std::string file = sim::ToIntelHex(sim::MakeFirmware(kVersion.toStdString(), kFirmwareSize));
 
-    if (ReplaceFile(path, QByteArray::fromStdString(file)) && TimeCheck(path) && TimeLoad())
+    const QTemporaryDir many;
+    if (ReplaceFile(path, QByteArray::fromStdString(file)) && TimeCheck(path) &&
+        TimeScan(AsFolderPath(many.path()), QByteArray::fromStdString(file)) && TimeLoad())
         return 0;
     std::fputs("Firmware: the check or the load failed.\n", stderr);
     return 1;

@@ -1,12 +1,14 @@
 #include "firmware/firmware_folder.h"
 
 #include "amplifier/radio_state.h"
+#include "firmware/mcu_loader.h"
 #include "platform/desktop.h"
 #include "platform/folders.h"
 #include "platform/text.h"
 #include "shell/data_folders.h"
 #include "shell/globals.h"
 
+#include <QDateTime>
 #include <QDir>
 
 namespace zmr {
@@ -25,9 +27,25 @@ std::optional<FirmwareName> GetNewestVersion(const QString& prefix, const QStrin
     return newest;
 }
 
-std::optional<FirmwareName> NewestLocalFirmware(const QString& folder)
+std::optional<FirmwareName> LocalFirmwareScan::Newest(const QString& folder)
 {
-    return GetNewestVersion(kFirmwarePrefix, QDir(folder).entryList(QDir::Files, QDir::Name));
+    QStringList names = QDir(folder).entryList(QDir::Files, QDir::Name);
+    while (auto newest = GetNewestVersion(kFirmwarePrefix, names)) {
+        QStringList complaints;
+        if (MCULoader::Verify(folder + newest->name, complaints))
+            return newest;
+        const QFileInfo file(folder + newest->name);
+        const QString state = file.absoluteFilePath() + u'\n' + QString::number(file.size()) + u'\n' +
+                              QString::number(file.lastModified().toMSecsSinceEpoch());
+        if (!m_reported.contains(state)) {
+            m_reported.insert(state);
+            Globals::SetStatusText(
+                Quoted(newest->name) + " is passed over, since it cannot be loaded: " +
+                (complaints.isEmpty() ? QString("it cannot be read") : complaints.join("; ")));
+        }
+        names.removeOne(newest->name);
+    }
+    return std::nullopt;
 }
 
 bool EnsureFirmwareFolder()

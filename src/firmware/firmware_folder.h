@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QStringList>
 
 #include <optional>
@@ -18,8 +19,17 @@ struct FirmwareName {
 /// The name with the highest version value above 0; of equals, the first.
 std::optional<FirmwareName> GetNewestVersion(const QString& prefix, const QStringList& names);
 
-/// The newest firmware file in a folder.
-std::optional<FirmwareName> NewestLocalFirmware(const QString& folder);
+/// Finds the newest firmware file of a folder that can be loaded. It checks the files newest first and
+/// stops at the first sound one, so an old file is read only when every newer one is unsound.
+class LocalFirmwareScan {
+public:
+    /// Passes over the newer files that cannot be loaded, and logs why, once for each file as it stands.
+    std::optional<FirmwareName> Newest(const QString& folder);
+
+private:
+    /// The files whose faults have been logged, with the size and time of change that they had then.
+    QSet<QString> m_reported;
+};
 
 /// When the firmware folder does not exist, says so and falls back to the default one. False when
 /// the system names no place for that.

@@ -21,6 +21,17 @@ enum RecordType : quint8 {
 
 } // namespace
 
+HexComplaints HexComplaints::Reported()
+{
+    return {[](const QString& text) { Globals::SetStatusText(text); }, MsgBox};
+}
+
+HexComplaints HexComplaints::CollectedIn(QStringList& complaints)
+{
+    const auto collect = [&complaints](const QString& text) { complaints << text; };
+    return {collect, collect};
+}
+
 bool IntelHexReader::ReadNext()
 {
     while (m_fIsReadOK) {
@@ -76,7 +87,7 @@ quint8 IntelHexReader::NibbleToBin(std::optional<char> digit)
         return *value;
     m_fIsReadOK = false;
     if (!std::exchange(m_badDigitReported, true))
-        MsgBox("ERROR: Bad character in BIN file");
+        m_complaints.alert("ERROR: Bad character in BIN file");
     return 0;
 }
 
@@ -105,17 +116,17 @@ void IntelHexReader::SetOffset(int shift)
 bool IntelHexReader::Fail(const QString& report)
 {
     m_fIsReadOK = false;
-    Globals::SetStatusText(report);
+    m_complaints.log(report);
     return false;
 }
 
-std::optional<std::vector<DataRecord>> ReadIntelHexFile(const QString& path)
+std::optional<std::vector<DataRecord>> ReadIntelHexFile(const QString& path, const HexComplaints& complaints)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     std::vector<DataRecord> records;
-    for (IntelHexReader reader(file); reader.ReadNext();) {
+    for (IntelHexReader reader(file, complaints); reader.ReadNext();) {
         if (reader.IsEndOfFile())
             return records;
         records.push_back(reader.Record());

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QIODevice>
+#include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -12,10 +14,24 @@ struct DataRecord {
     QByteArray data;
 };
 
-/// One pass over an Intel HEX file. It logs what is wrong with the file, and shows a box for a bad digit.
+/// Where a reader's complaints about a file go.
+struct HexComplaints {
+    std::function<void(const QString&)> log;
+    std::function<void(const QString&)> alert; ///< a bad digit
+
+    /// Into the log, and a box for a bad digit.
+    static HexComplaints Reported();
+    /// Only into a list, in the order they arise.
+    static HexComplaints CollectedIn(QStringList& complaints);
+};
+
+/// One pass over an Intel HEX file. It tells what is wrong with the file.
 class IntelHexReader {
 public:
-    explicit IntelHexReader(QIODevice& stream) : bs(stream) {}
+    explicit IntelHexReader(QIODevice& stream, HexComplaints complaints = HexComplaints::Reported())
+        : bs(stream), m_complaints(std::move(complaints))
+    {
+    }
 
     /// Reads on to the next data record or to the end-of-file record. After a failure it reads no more.
     bool ReadNext();
@@ -32,6 +48,7 @@ private:
     bool Fail(const QString& report);
 
     QIODevice& bs;
+    HexComplaints m_complaints;
     DataRecord m_record;
     quint32 m_dwOffset = 0;
     quint8 m_wCheckSum = 0;
@@ -42,6 +59,7 @@ private:
 };
 
 /// The data records of a file that is valid up to its end-of-file record.
-std::optional<std::vector<DataRecord>> ReadIntelHexFile(const QString& path);
+std::optional<std::vector<DataRecord>>
+ReadIntelHexFile(const QString& path, const HexComplaints& complaints = HexComplaints::Reported());
 
 } // namespace zmr

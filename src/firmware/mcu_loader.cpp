@@ -25,12 +25,22 @@ constexpr int kFlashBytesPerRepaint = 0x100;
 
 std::optional<FirmwareImage> MCULoader::Verify(const QString& path)
 {
-    const auto records = ReadIntelHexFile(path);
+    return Check(path, HexComplaints::Reported());
+}
+
+std::optional<FirmwareImage> MCULoader::Verify(const QString& path, QStringList& complaints)
+{
+    return Check(path, HexComplaints::CollectedIn(complaints));
+}
+
+std::optional<FirmwareImage> MCULoader::Check(const QString& path, const HexComplaints& complaints)
+{
+    const auto records = ReadIntelHexFile(path, complaints);
     if (!records)
         return std::nullopt;
     auto built = BuildFirmwareImage(*records);
     if (const auto* refusal = std::get_if<Refusal>(&built)) {
-        SetStatusText(refusal->reason);
+        complaints.log(refusal->reason);
         return std::nullopt;
     }
     return std::get<FirmwareImage>(std::move(built));

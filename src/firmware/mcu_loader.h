@@ -20,6 +20,8 @@ public:
     /// What a load of the file would send, if it can be loaded: Intel HEX up to its end-of-file record, that
     /// makes a sound image. Otherwise the log says why. Nothing is sent.
     static std::optional<FirmwareImage> Verify(const QString& path);
+    /// The same in silence: what is wrong with the file goes into `complaints`.
+    static std::optional<FirmwareImage> Verify(const QString& path, QStringList& complaints);
     /// The same for a file in the firmware folder, with the verdict logged.
     static std::optional<FirmwareImage> ValidateIntelHex(const QString& name);
 
@@ -32,6 +34,8 @@ public:
     int m_dwTotalBlockRetries = 0;
 
 private:
+    static std::optional<FirmwareImage> Check(const QString& path, const HexComplaints& complaints);
+
     // The sequence: mcu_loader.cpp
     bool Load2(const QString& name, const FirmwareImage& image, const QString& fileVersion);
     bool SendBlocks(const FirmwareImage& image);

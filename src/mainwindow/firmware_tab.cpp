@@ -105,7 +105,7 @@ void Window1::Checklocalfiles()
         return;
     FolderPath->setText(Globals::m_FolderPath);
 
-    const auto newest = NewestLocalFirmware(Globals::m_FolderPath);
+    const auto newest = m_localFirmware.Newest(Globals::m_FolderPath);
     hmcuVersion = newest ? newest->version : QString();
     VersionedFilename::m_mstrPath = newest ? newest->name : kNoFirmwareFile;
     MCUavailableText->setText(newest ? FormatVersion(LeadingNumber(hmcuVersion)) : "Missing");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "amplifier/commands.h"
+#include "firmware/firmware_folder.h"
 #include "firmware/ftp_download.h"
 #include "macros/macro_editor.h"
 #include "macros/terminal.h"
@@ -185,7 +186,8 @@ private:
     bool m_Agree = false;
     int m_Port = -1; ///< the row of the port menu
     QString m_portName;
-    QString hmcuVersion; ///< the version digits of the newest local firmware file
+    LocalFirmwareScan m_localFirmware;
+    QString hmcuVersion; ///< the version digits of the newest local firmware file that can be loaded
     MacroTexts mCommandMacroButtonText;
     MacroTexts mCommandMacroCommandText;
 

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include <thread>
+#include <vector>
 
 namespace zmr {
 namespace {
@@ -46,7 +47,47 @@ public:
     }
 };
 
+class SystemBrokenRules final : public BrokenRules {
+public:
+    void Report(const QString& what) override
+    {
+#ifdef NDEBUG
+        qCritical("%s", qUtf8Printable(what));
+#else
+        qFatal("%s", qUtf8Printable(what));
+#endif
+    }
+};
+
+std::vector<NoEventLoop*> g_noEventLoop;
+
 } // namespace
+
+BrokenRules& BrokenRules::System()
+{
+    static SystemBrokenRules rules;
+    return rules;
+}
+
+NoEventLoop::NoEventLoop(const char* holder) : m_holder(holder)
+{
+    g_noEventLoop.push_back(this);
+}
+
+NoEventLoop::~NoEventLoop()
+{
+    std::erase(g_noEventLoop, this);
+}
+
+void NoEventLoop::Check(const char* runner)
+{
+    for (NoEventLoop* holder : g_noEventLoop) {
+        if (!std::exchange(holder->m_reported, true))
+            BrokenRules::current().Report(QString("%1 ran the event loop while %2 was held, so any other "
+                                                  "handler could run meanwhile")
+                                              .arg(runner, holder->m_holder));
+    }
+}
 
 Clock& Clock::System()
 {
@@ -56,6 +97,7 @@ Clock& Clock::System()
 
 void DoEvents()
 {
+    NoEventLoop::Check("DoEvents");
     QCoreApplication::processEvents();
 }
 
@@ -66,6 +108,7 @@ void DoEvents(Micros duration)
 
 bool DoEventsUntil(const Condition& done, Micros limit)
 {
+    NoEventLoop::Check("DoEventsUntil");
     Clock::current().RunEvents(limit, done);
     return done();
 }

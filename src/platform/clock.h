@@ -34,6 +34,31 @@ public:
     virtual std::unique_ptr<Alarm> SetAlarm(Millis period, std::function<void()> ring) = 0;
 };
 
+/// Hears that the program has broken one of its own rules. The program's own stops a debug build and warns
+/// in a release build; the tests fail the test that broke it.
+class BrokenRules : public Replaceable<BrokenRules> {
+public:
+    static BrokenRules& System();
+
+    virtual void Report(const QString& what) = 0;
+};
+
+/// While one lives, nothing may run the event loop, since its holder counts on no other handler running
+/// meanwhile. Whatever runs the event loop checks first; each holder is reported once.
+class NoEventLoop {
+public:
+    explicit NoEventLoop(const char* holder);
+    ~NoEventLoop();
+    Q_DISABLE_COPY_MOVE(NoEventLoop)
+
+    /// `runner` is about to run the event loop.
+    static void Check(const char* runner);
+
+private:
+    const char* m_holder;
+    bool m_reported = false;
+};
+
 // Whoever runs the event loop lets any other handler run, the one that closes its window included.
 
 /// Processes the pending events once.

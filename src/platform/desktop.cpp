@@ -1,5 +1,7 @@
 #include "platform/desktop.h"
 
+#include "platform/clock.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -84,6 +86,7 @@ void Beep()
 
 void MsgBox(const QString& text)
 {
+    NoEventLoop::Check("A message box");
     Desktop::current().ShowMessage({.text = text});
 }
 

@@ -37,8 +37,10 @@ bool SerialPort::WaitFor(const InputTest& isEnough, Micros limit, Waiting waitin
 {
     const Stopwatch watch;
     const auto over = [&] { return isEnough(m_input) || !IsOpen(); };
-    if (waiting == Waiting::RunningEvents)
+    if (waiting == Waiting::RunningEvents) {
+        NoEventLoop::Check("A wait on the serial port");
         DoEventsUntil(over, limit);
+    }
     // This looks once more even when the time is up, since another handler may have used it all.
     while (!over()) {
         SleepUntilInput(std::max(limit - watch.Elapsed(), 0us));

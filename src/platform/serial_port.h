@@ -45,7 +45,7 @@ public:
     void HoldWrites(bool held) { m_writesHeld = held; }
 
     /// Lets its holder's writes through while they are held. Whoever holds one must not let the event loop
-    /// run meanwhile, or other handlers would write through it too.
+    /// run meanwhile, or other handlers would write through it too; whatever runs it then reports that.
     class WritePermit {
     public:
         explicit WritePermit(SerialPort& port) : m_port(port) { ++m_port.m_permits; }
@@ -54,6 +54,7 @@ public:
 
     private:
         SerialPort& m_port;
+        const NoEventLoop m_asleep{"a write permit"};
     };
 
 protected:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/clock.h"
+
 #include <QDialog>
 #include <QEvent>
 
@@ -25,6 +27,7 @@ public:
     /// controls until it next lets the event loop run.
     bool ShowModal()
     {
+        NoEventLoop::Check("A modal window");
         m_modal = true;
         const bool accepted = this->exec() == QDialog::Accepted;
         m_modal = false;

@@ -32,6 +32,7 @@ void StatusSink::Write(Log log, const QString& line)
 
 void Globals::SetStatusText(const QString& text, bool ifVerbose)
 {
+    NoEventLoop::Check("The status routine");
     UpdateTimeStamp();
     m_ifVerbose = ifVerbose;
     if (!ifVerbose || m_Verbose) {

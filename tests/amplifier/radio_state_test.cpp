@@ -1,4 +1,8 @@
+#include "amplifier/eeprom.h"
+#include "platform/desktop.h"
 #include "support/amplifier_rig.h"
+
+#include <gtest/gtest-spi.h>
 
 namespace zmr::test {
 namespace {
@@ -55,6 +59,29 @@ TEST_F(Identification, KnowsTheMakersOtherDevices)
         amplifier.cues.poseAs = answer;
         EXPECT_EQ(RadioState::isZMR700(port), isAmplifier) << answer;
     }
+}
+
+TEST_F(Identification, WhatRunsTheEventLoopUnderAWritePermitFailsTheTest)
+{
+    const std::pair<std::string, std::function<void()>> breaches[] = {
+        {"The status routine", [] { Globals::SetStatusText("trace", Globals::kTraceOnly); }},
+        {"A wait on the serial port", [&] { SaveRestoreY6Config::GetSerialNumber(port); }},
+        {"DoEventsUntil", [] { DoEvents(1ms); }},
+        {"DoEvents", [] { DoEvents(); }},
+        {"A message box", [] { MsgBox("box"); }},
+    };
+    for (const auto& [runner, breach] : breaches) {
+        {
+            const SerialPort::WritePermit permit(port);
+            EXPECT_NONFATAL_FAILURE(breach(), runner + " ran the event loop while a write permit was held");
+            breach(); // once for each permit
+        }
+        breach();
+    }
+    // Identification keeps the rule, also when it refuses a device.
+    amplifier.cues.poseAs = "LRN310;";
+    EXPECT_TRUE(Identify());
+    EXPECT_FALSE(RadioState::isZMR700(port));
 }
 
 } // namespace

@@ -111,7 +111,10 @@ TEST_F(EndToEnd, FirmwareGoesFromTheServerIntoTheAmplifier)
     folder.Write("server/ZMR/firmware/ZMR700FP0216.hex", FirmwareFile("02.16"));
     folder.Write("server/ZMR/firmware/zmrfwnotes.rtf", "{notes}");
     const RealFtpServer server(folder.Path("server"));
+    // A file of that name that cannot be loaded neither counts nor keeps the sound one out.
+    AddFirmwareFile("ZMR700FP0216.hex", FirmwareFileWithABlockTwice("02.16"));
     StartConnected({"Tab", "1", "FTPServer", QString("127.0.0.1:%1").arg(server.Port())});
+    EXPECT_EQ(window->MCUavailableText->text(), "Missing");
 
     const WhenShown<MessageWindow> reader([](MessageWindow& notice) {
         Click(notice.PushButton1);
@@ -119,6 +122,8 @@ TEST_F(EndToEnd, FirmwareGoesFromTheServerIntoTheAmplifier)
     });
     Click(window->CopyNewFilesButton);
     EXPECT_THAT(desktop.opened, ElementsAre(QUrl::fromLocalFile(Globals::m_FolderPath + "zmrfwnotes.rtf")));
+    EXPECT_EQ(window->MCUavailableText->text(), "02.16");
+    EXPECT_EQ(Log().count("\"ZMR700FP0216.hex\" is passed over"), 1);
 
     simulator.Cue("lose-byte 3");
     Click(window->SendZMRButton);

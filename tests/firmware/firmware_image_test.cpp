@@ -54,10 +54,11 @@ TEST(FirmwareImage, FramesBlocksAndPassesOverWhatIsNotFirmware)
 {
     const auto image =
         Accepted(Span(0x7C0, 4, 1) + FirstBlock("\x12\x34") + Span(0x900, 1, '\xFF', 8) + Span(0x1FD40, 4) +
-                 Span(0x1FD80, 4, 1) + Span(0x1000, 3, '\xFF') + Span(0x300000, 1, 1, 14));
-    ASSERT_EQ(image.blocks.size(), 2);
+                 Span(0xFFF0, 4) + Span(0x1FD80, 4, 1) + Span(0x1000, 3, '\xFF') + Span(0x300000, 1, 1, 14));
+    ASSERT_EQ(image.blocks.size(), 3);
     EXPECT_EQ(image.blocks[0].bytes, Wire("1234", "000800B2"));
     EXPECT_EQ(image.blocks[1].bytes, Wire("", "40FD01C2"));
+    EXPECT_EQ(image.blocks[2].bytes, Wire("", "F0FF0011"));
     EXPECT_EQ(image.finalBlock.bytes, Wire("1234", "000802B0"));
     EXPECT_FALSE(image.computedWord);
 }
@@ -83,8 +84,11 @@ TEST(FirmwareImage, RefusesWhatWouldGiveAWrongImage)
         {Span(0x7F8, 1) + good, "begins outside the firmware at address x800"},
         {good + Span(0x20000, 1) + Span(0x840, 4), "follows the end of the firmware at address x840"},
         {good + Span(0x1FD4F, 4), "runs past the end of the firmware at address x1FD4F"},
+        {good + Span(0x1FD41, 4), "runs past the end of the firmware at address x1FD41"},
         {good + Span(0x840, 4) + Span(0x840, 4), "cover the same bytes at address x840"},
         {good + Span(0x838, 4), "cover the same bytes at address x838"},
+        {good + Span(0x83F, 4), "cover the same bytes at address x83F"},
+        {Span(0x1000, 4) + Span(0xFC1, 4) + good, "cover the same bytes at address x1000"},
         {Span(0x800, 4), "ZMR checksum error"},
     };
     for (const auto& [records, reason] : cases) {

@@ -146,14 +146,18 @@ TEST_F(Loader, SendsSoundBlocksAtAnyPlaceAndInAnyOrder)
         {{0x800, piece(0)}, {0x850, piece(1, 2)}},
         {{0x890, piece(2)}, {0x800, piece(0)}, {0x850, piece(1)}},
         {{0x800, piece(0)}, {0x1FD30, piece(1)}},
+        {{0x800, piece(0)}, {0xFFF0, piece(1)}},
     };
     for (const auto& pieces : cases) {
         std::string file;
         std::string flash(sim::kFlashSize, '\xFF');
         for (const auto& [address, bytes] : pieces) {
-            file += sim::IntelHexRecord(0, 4, {'\0', static_cast<char>(address >> 16)});
-            for (size_t offset = 0; offset < bytes.size(); offset += 16)
-                file += sim::IntelHexRecord(address + offset, 0, bytes.substr(offset, 16));
+            for (size_t offset = 0; offset < bytes.size(); offset += 16) {
+                const quint32 at = address + offset;
+                if (offset == 0 || at % 0x10000 == 0)
+                    file += sim::IntelHexRecord(0, 4, {'\0', static_cast<char>(at >> 16)});
+                file += sim::IntelHexRecord(at, 0, bytes.substr(offset, 16));
+            }
             flash.replace(address, bytes.size(), bytes);
         }
         folder.Write(kName, QByteArray::fromStdString(file + sim::IntelHexRecord(0, 1, {})));

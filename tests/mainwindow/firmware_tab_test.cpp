@@ -153,7 +153,7 @@ TEST_F(FirmwareTab, ABrowsedFolderThatVanishesGivesWayToTheDefault)
 {
     {
         const TempFolder folder;
-        folder.Write("ZMR700FP7.hex", "");
+        folder.Write("ZMR700FP7.hex", FirmwareFile("00.07"));
         desktop.chosenPath = folder.Path().chopped(1);
         Click(window->Browse);
         EXPECT_EQ(window->MCUavailableText->text(), "00.07");

@@ -109,45 +109,67 @@ TEST_F(Link, AnotherDeviceLocksTheControls)
     EXPECT_EQ(window->OnOff->text(), "OFF");
 }
 
-TEST_F(Link, NoHandlerWritesToARefusedDevice)
+TEST_F(Link, NoHandlerWritesToADeviceRefusedOnAnyRoad)
 {
-    const TempFolder saved;
-    StartConnected({"Macro1Command", "^OS1;"});
-    AddFirmwareFile("ZMR700FP0216.hex", FirmwareFile("02.16"));
-    amplifier.cues.poseAs = "LRN310;";
-    TestCommunications();
-    desktop.chosenPath = saved.Path("a.ZMRConfig");
-    port->written.clear();
+    const QString refusal = "Connected device does not appear\n to be an Varnholt ZMR700";
+    const auto askAgain = [&] {
+        TestCommunications();
+        port->written.clear();
+        TestCommunications();
+        EXPECT_TRUE(port->written.endsWith("I;")) << "a refused device is asked again";
+    };
+    const std::tuple<std::string, std::function<void()>, int> roads[] = {
+        {"Test Communications", [&] { TestCommunications(); }, 1},
+        {"Test Communications twice", askAgain, 2},
+        {"Send Firmware", [&] { ShowTab(kFirmwareTab), Click(window->SendZMRButton); }, 1},
+        {"Restore", [&] { ShowTab(kConfigurationTab), Click(window->RestoreConfig); }, 1},
+        {"Check Versions Now", [&] { ShowTab(kFirmwareTab), Click(window->GetRevButton); }, 1},
+    };
+    for (const auto& [road, refuse, boxes] : roads) {
+        SCOPED_TRACE(road);
+        const TempFolder saved;
+        amplifier.cues.poseAs.clear();
+        StartConnected({"Macro1Command", "^OS1;"});
+        AddFirmwareFile("ZMR700FP0216.hex", FirmwareFile("02.16"));
+        // A port chosen anew has a device that is not asked yet, so that a restore asks it first.
+        window->SerialPortMenu->activated(window->SerialPortMenu->currentIndex());
+        amplifier.cues.poseAs = "LRN310;";
+        desktop.messages.clear();
+        refuse();
+        ASSERT_EQ(desktop.messages, QStringList(boxes, refusal));
+        desktop.chosenPath = saved.Path("a.ZMRConfig");
+        port->written.clear();
 
-    // Each handler runs as if its control had been used, though that is disabled.
-    QByteArray written;
-    ShowTab(kOperateTab);
-    port->Inject("^VI600 123;");
-    window->Timer1.StartRepeating(1s);
-    for (QPushButton* button :
-         {window->ClearCurrentFaultButton, window->BandSelected[3], window->OperStby, window->OnOff})
-        button->clicked();
-    written += WrittenWithin(2s);
-    EXPECT_EQ(window->PAVoltage->text(), "");
-
-    ShowTab(kConfigurationTab);
-    {
-        const WhenShown<FaultTableWindow> user([](FaultTableWindow& table) { Click(table.CloseButton); });
+        // Each handler runs as if its control had been used, though that is disabled.
+        QByteArray written;
+        ShowTab(kOperateTab);
+        port->Inject("^VI600 123;");
+        window->Timer1.StartRepeating(1s);
         for (QPushButton* button :
-             {window->SaveConfig, window->RestoreConfig, window->DisplayFaultTable, window->EditBannerButton})
+             {window->ClearCurrentFaultButton, window->BandSelected[3], window->OperStby, window->OnOff})
             button->clicked();
+        written += WrittenWithin(2s);
+        EXPECT_EQ(window->PAVoltage->text(), "");
+
+        ShowTab(kConfigurationTab);
+        {
+            const WhenShown<FaultTableWindow> user([](FaultTableWindow& table) { Click(table.CloseButton); });
+            for (QPushButton* button : {window->SaveConfig, window->RestoreConfig, window->DisplayFaultTable,
+                                        window->EditBannerButton})
+                button->clicked();
+        }
+        EXPECT_FALSE(QFile::exists(saved.Path("a.ZMRConfig")));
+
+        ShowTab(kTesterTab);
+        window->CommandMacroButton[0]->clicked();
+        window->TesterField->setEnabled(true);
+        QTest::keyClicks(window->TesterField, "^on0;");
+        EXPECT_EQ(window->TesterTermField->toPlainText(), "");
+
+        ShowTab(kFirmwareTab);
+        window->SendZMRButton->clicked();
+        EXPECT_EQ(written + WrittenWithin(2s), "");
     }
-    EXPECT_FALSE(QFile::exists(saved.Path("a.ZMRConfig")));
-
-    ShowTab(kTesterTab);
-    window->CommandMacroButton[0]->clicked();
-    window->TesterField->setEnabled(true);
-    QTest::keyClicks(window->TesterField, "^on0;");
-    EXPECT_EQ(window->TesterTermField->toPlainText(), "");
-
-    ShowTab(kFirmwareTab);
-    window->SendZMRButton->clicked();
-    EXPECT_EQ(written + WrittenWithin(2s), "");
 }
 
 TEST_F(Link, RefreshingThePortListChoosesByName)

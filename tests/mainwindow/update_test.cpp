@@ -161,6 +161,33 @@ TEST_F(Update, AFileThatCannotBeLoadedIsTriedThreeTimesAndOnePastTheBoundOnce)
     EXPECT_EQ(FirmwareFolderNames(), QStringList({kOld, kNotes}));
 }
 
+TEST_F(Update, ALocalFileThatCannotBeLoadedNeverCountsAndGivesWayToASoundOne)
+{
+    const QString refused = "ZMR firmware file refused: two blocks cover the same bytes at address x840";
+    const QString passedOver = "\"ZMR700FP0215.hex\" is passed over, since it cannot be loaded: " + refused;
+    const QByteArray unloadable = FirmwareFileWithABlockTwice("02.15");
+    AddFirmwareFile(kNew, unloadable);
+    server.listings["/ZMR/firmware"] = "ZMR700FP0214.hex\r\n";
+    Start();
+    EXPECT_EQ(Log().count(passedOver), 1);
+    EXPECT_EQ(window->MCUavailableText->text(), "02.14");
+
+    // Where the server has no sound file of its own, the next older one of the folder counts.
+    QStringList lines = Copy();
+    EXPECT_TRUE(lines.contains("Your folder has the most recent ZMR firmware files from Varnholt."));
+    EXPECT_EQ(window->MCUavailableText->text(), "02.14");
+    EXPECT_EQ(ReadWholeFile(Globals::m_FolderPath + kNew), unloadable);
+
+    // The server's sound file takes the place of the unloadable one.
+    server.listings["/ZMR/firmware"] = "ZMR700FP0214.hex\r\nZMR700FP0215.hex\r\n";
+    lines = Copy();
+    EXPECT_EQ(lines.filter("Copied 2 files").size(), 1);
+    EXPECT_EQ(FirmwareFolderNames(), QStringList({kOld, kNew, kNotes}));
+    EXPECT_EQ(ReadWholeFile(Globals::m_FolderPath + kNew), server.files[kNew]);
+    EXPECT_EQ(window->MCUavailableText->text(), "02.15");
+    EXPECT_EQ(Log().count("is passed over"), 1);
+}
+
 TEST_F(Update, OnlyStoredFilesAreCounted)
 {
     server.files.remove(kNotes);

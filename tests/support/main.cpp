@@ -36,6 +36,11 @@ class FreshStart final : public testing::EmptyTestEventListener {
     std::optional<test::TempFolder> m_home;
 };
 
+/// A rule that the program breaks fails the test that made it break it, in a release build too.
+class FailTheTest final : public BrokenRules {
+    void Report(const QString& what) override { ADD_FAILURE() << what.toStdString(); }
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -52,5 +57,6 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     UseDesignFont();
     testing::UnitTest::GetInstance()->listeners().Append(new FreshStart);
+    const FailTheTest failTheTest;
     return RUN_ALL_TESTS();
 }
