@@ -6,7 +6,6 @@
 #include <QStringEncoder>
 
 #include <algorithm>
-#include <array>
 
 namespace zmr {
 namespace {
@@ -93,7 +92,7 @@ std::optional<Entry> ParseUnixLine(const QString& line, QStringConverter::Encodi
     return entry;
 }
 
-std::optional<Entry> ParseDosLine(const QString& line, QStringConverter::Encoding /*encoding*/)
+std::optional<Entry> ParseDosLine(const QString& line)
 {
     static const QRegularExpression kLine(
         R"(^(\d\d-\d\d-\d{2,4}) ++(\d\d?:\d\d(?: ?[AP]M)?) ++(?:(<dir>)|(\d++))( ++)(.+)\z)",
@@ -113,18 +112,14 @@ std::optional<Entry> ParseDosLine(const QString& line, QStringConverter::Encodin
                  .ModDate = match.captured(1)};
 }
 
-/// The DOS form comes first, because a name in it may hold what looks like a Unix date.
-constexpr std::array kForms{&ParseDosLine, &ParseUnixLine};
-
 } // namespace
 
 FTPParsedDirListLineClass ParseDirListLine(const QString& line, QStringConverter::Encoding encoding)
 {
-    for (const auto& read : kForms) {
-        if (std::optional<Entry> entry = read(line, encoding))
-            return *entry;
-    }
-    return {};
+    // The DOS form comes first, because a name in it may hold what looks like a Unix date.
+    if (const std::optional<Entry> dosEntry = ParseDosLine(line))
+        return *dosEntry;
+    return ParseUnixLine(line, encoding).value_or(Entry());
 }
 
 bool NamesNothing(const QString& line)
