@@ -89,6 +89,8 @@ TEST(FirmwareImage, RefusesWhatWouldGiveAWrongImage)
         {good + Span(0x838, 4), "cover the same bytes at address x838"},
         {good + Span(0x83F, 4), "cover the same bytes at address x83F"},
         {Span(0x1000, 4) + Span(0xFC1, 4) + good, "cover the same bytes at address x1000"},
+        // Runs on in its low 16 bits only: a block whose last record lies 64 KiB above the others.
+        {Records(good.begin(), good.end() - 1) + Span(0x10830, 1), "not contiguous at address x10830"},
         {Span(0x800, 4), "ZMR checksum error"},
     };
     for (const auto& [records, reason] : cases) {
