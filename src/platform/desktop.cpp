@@ -33,25 +33,28 @@ class SystemDesktop final : public Desktop {
 public:
     void Beep() override { QApplication::beep(); }
 
-    void ShowMessage(const Message& message) override
+    bool OpenUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }
+
+private:
+    void RunMessage(const Message& message) override
     {
         RunMessageBox(message, QMessageBox::Ok, QMessageBox::Ok);
     }
 
-    bool AskYesNo(const Message& question) override
+    bool RunQuestion(const Message& question) override
     {
         return RunMessageBox(question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
                QMessageBox::Yes;
     }
 
-    QString ChooseFileToOpen(const FileChoice& choice) override
+    QString RunFileToOpenChooser(const FileChoice& choice) override
     {
         QFileDialog dialog(nullptr, choice.title, choice.folder, choice.filters.join(";;"));
         dialog.setFileMode(QFileDialog::ExistingFile);
         return RunFileDialog(dialog);
     }
 
-    QString ChooseFileToSave(const FileChoice& choice) override
+    QString RunFileToSaveChooser(const FileChoice& choice) override
     {
         QFileDialog dialog(nullptr, choice.title, choice.folder, choice.filters.join(";;"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -59,7 +62,7 @@ public:
         return RunFileDialog(dialog);
     }
 
-    QString ChooseFolder(const QString& start, const QString& actionCaption) override
+    QString RunFolderChooser(const QString& start, const QString& actionCaption) override
     {
         QFileDialog dialog(nullptr, QApplication::applicationName(), start);
         dialog.setFileMode(QFileDialog::Directory);
@@ -67,8 +70,6 @@ public:
         dialog.setLabelText(QFileDialog::Accept, actionCaption);
         return RunFileDialog(dialog);
     }
-
-    bool OpenUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }
 };
 
 } // namespace
@@ -79,6 +80,36 @@ Desktop& Desktop::System()
     return desktop;
 }
 
+void Desktop::ShowMessage(const Message& message)
+{
+    NoEventLoop::Check("A message box");
+    RunMessage(message);
+}
+
+bool Desktop::AskYesNo(const Message& question)
+{
+    NoEventLoop::Check("A question box");
+    return RunQuestion(question);
+}
+
+QString Desktop::ChooseFileToOpen(const FileChoice& choice)
+{
+    NoEventLoop::Check("A file chooser");
+    return RunFileToOpenChooser(choice);
+}
+
+QString Desktop::ChooseFileToSave(const FileChoice& choice)
+{
+    NoEventLoop::Check("A file chooser");
+    return RunFileToSaveChooser(choice);
+}
+
+QString Desktop::ChooseFolder(const QString& start, const QString& actionCaption)
+{
+    NoEventLoop::Check("A folder chooser");
+    return RunFolderChooser(start, actionCaption);
+}
+
 void Beep()
 {
     Desktop::current().Beep();
@@ -86,7 +117,6 @@ void Beep()
 
 void MsgBox(const QString& text)
 {
-    NoEventLoop::Check("A message box");
     Desktop::current().ShowMessage({.text = text});
 }
 

@@ -27,18 +27,28 @@ public:
     static Desktop& System();
 
     virtual void Beep() = 0;
-    virtual void ShowMessage(const Message& message) = 0;
-    /// True for "Yes"; "No" is the default button.
-    virtual bool AskYesNo(const Message& question) = 0;
-
-    // The choosers return an absolute path, or an empty text when the user cancels.
-    virtual QString ChooseFileToOpen(const FileChoice& choice) = 0;
-    virtual QString ChooseFileToSave(const FileChoice& choice) = 0;
-    virtual QString ChooseFolder(const QString& start, const QString& actionCaption) = 0;
-
     /// Hands an address or a local file to the application that the user has set for it. No shell is
     /// involved.
     virtual bool OpenUrl(const QUrl& url) = 0;
+
+    // Each box and chooser runs the event loop until the user answers, so none may open while the event
+    // loop must not run.
+
+    void ShowMessage(const Message& message);
+    /// True for "Yes"; "No" is the default button.
+    bool AskYesNo(const Message& question);
+
+    // The choosers return an absolute path, or an empty text when the user cancels.
+    QString ChooseFileToOpen(const FileChoice& choice);
+    QString ChooseFileToSave(const FileChoice& choice);
+    QString ChooseFolder(const QString& start, const QString& actionCaption);
+
+protected:
+    virtual void RunMessage(const Message& message) = 0;
+    virtual bool RunQuestion(const Message& question) = 0;
+    virtual QString RunFileToOpenChooser(const FileChoice& choice) = 0;
+    virtual QString RunFileToSaveChooser(const FileChoice& choice) = 0;
+    virtual QString RunFolderChooser(const QString& start, const QString& actionCaption) = 0;
 };
 
 void Beep();

@@ -1,8 +1,11 @@
 #include "amplifier/eeprom.h"
 #include "platform/desktop.h"
+#include "platform/single_window.h"
 #include "support/amplifier_rig.h"
 
 #include <gtest/gtest-spi.h>
+
+#include <QTimer>
 
 namespace zmr::test {
 namespace {
@@ -61,22 +64,59 @@ TEST_F(Identification, KnowsTheMakersOtherDevices)
     }
 }
 
+/// A modal window that closes as soon as its event loop runs.
+struct Fleeting : SingleWindow<Fleeting> {
+    Fleeting() { QTimer::singleShot(0, this, &QDialog::accept); }
+};
+
+/// The failures that `run` adds to the test, which then does not fail for them.
+QStringList FailuresOf(const std::function<void()>& run)
+{
+    testing::TestPartResultArray failures;
+    {
+        const testing::ScopedFakeTestPartResultReporter reporter(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        run();
+    }
+    QStringList messages;
+    for (int i = 0; i < failures.size(); ++i)
+        messages << failures.GetTestPartResult(i).message();
+    return messages;
+}
+
 TEST_F(Identification, WhatRunsTheEventLoopUnderAWritePermitFailsTheTest)
 {
-    const std::pair<std::string, std::function<void()>> breaches[] = {
-        {"The status routine", [] { Globals::SetStatusText("trace", Globals::kTraceOnly); }},
-        {"A wait on the serial port", [&] { SaveRestoreY6Config::GetSerialNumber(port); }},
-        {"DoEventsUntil", [] { DoEvents(1ms); }},
-        {"DoEvents", [] { DoEvents(); }},
-        {"A message box", [] { MsgBox("box"); }},
+    const std::tuple<QString, std::function<void()>, int> breaches[] = {
+        {"The status routine", [] { Globals::SetStatusText("trace", Globals::kTraceOnly); }, 1},
+        {"A wait on the serial port", [&] { SaveRestoreY6Config::GetSerialNumber(port); }, 1},
+        {"DoEventsUntil", [] { DoEvents(1ms); }, 1},
+        {"DoEvents", [] { DoEvents(); }, 1},
+        {"A message box", [] { MsgBox("box"); }, 1},
+        {"A question box", [&] { desktop.AskYesNo({.text = "?"}); }, 1},
+        {"A file chooser", [&] { desktop.ChooseFileToOpen({}); }, 1},
+        {"A file chooser", [&] { desktop.ChooseFileToSave({}); }, 1},
+        {"A folder chooser", [&] { desktop.ChooseFolder("/", "Select"); }, 1},
+        {"A modal window", [] { Fleeting::instance().ShowModal(); }, 1},
+        {"DoEvents", [] { DoEvents(); }, 2}, // under nested permits, each holder tells
     };
-    for (const auto& [runner, breach] : breaches) {
+    for (const auto& [runner, breach, nesting] : breaches) {
+        SCOPED_TRACE(runner.toStdString());
         {
-            const SerialPort::WritePermit permit(port);
-            EXPECT_NONFATAL_FAILURE(breach(), runner + " ran the event loop while a write permit was held");
-            breach(); // once for each permit
+            std::vector<std::unique_ptr<SerialPort::WritePermit>> permits;
+            for (int i = 0; i < nesting; ++i)
+                permits.push_back(std::make_unique<SerialPort::WritePermit>(port));
+            const QStringList failures = FailuresOf(breach);
+            EXPECT_EQ(failures.size(), nesting);
+            for (const QString& failure : failures)
+                EXPECT_THAT(failure, Has(runner + " ran the event loop while a write permit was held"));
+            EXPECT_EQ(FailuresOf(breach), QStringList()) << "once for each permit";
+            if (nesting > 1) {
+                permits.pop_back();
+                permits.push_back(std::make_unique<SerialPort::WritePermit>(port));
+                EXPECT_EQ(FailuresOf(breach).size(), 1) << "a new permit tells again";
+            }
         }
-        breach();
+        EXPECT_EQ(FailuresOf(breach), QStringList());
     }
     // Identification keeps the rule, also when it refuses a device.
     amplifier.cues.poseAs = "LRN310;";

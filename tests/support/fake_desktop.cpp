@@ -2,27 +2,27 @@
 
 namespace zmr::test {
 
-void FakeDesktop::ShowMessage(const Message& message)
+void FakeDesktop::RunMessage(const Message& message)
 {
     messages << message.text;
     explanations << message.explanation;
 }
 
-bool FakeDesktop::AskYesNo(const Message& question)
+bool FakeDesktop::RunQuestion(const Message& question)
 {
-    ShowMessage(question);
+    RunMessage(question);
     return answersYes;
 }
 
-QString FakeDesktop::ChooseFileToOpen(const FileChoice& choice)
+QString FakeDesktop::RunFileToOpenChooser(const FileChoice& choice)
 {
     lastChoice = choice;
     return chosenPath;
 }
 
-QString FakeDesktop::ChooseFolder(const QString& start, const QString& actionCaption)
+QString FakeDesktop::RunFolderChooser(const QString& start, const QString& actionCaption)
 {
-    return ChooseFileToOpen({.title = actionCaption, .folder = start});
+    return RunFileToOpenChooser({.title = actionCaption, .folder = start});
 }
 
 bool FakeDesktop::OpenUrl(const QUrl& url)

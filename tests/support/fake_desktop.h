@@ -20,12 +20,14 @@ public:
     QList<QUrl> opened;
 
     void Beep() override { ++beeps; }
-    void ShowMessage(const Message& message) override;
-    bool AskYesNo(const Message& question) override;
-    QString ChooseFileToOpen(const FileChoice& choice) override;
-    QString ChooseFileToSave(const FileChoice& choice) override { return ChooseFileToOpen(choice); }
-    QString ChooseFolder(const QString& start, const QString& actionCaption) override;
     bool OpenUrl(const QUrl& url) override;
+
+private:
+    void RunMessage(const Message& message) override;
+    bool RunQuestion(const Message& question) override;
+    QString RunFileToOpenChooser(const FileChoice& choice) override;
+    QString RunFileToSaveChooser(const FileChoice& choice) override { return RunFileToOpenChooser(choice); }
+    QString RunFolderChooser(const QString& start, const QString& actionCaption) override;
 };
 
 } // namespace zmr::test
