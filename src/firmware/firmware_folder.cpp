@@ -11,6 +11,8 @@
 #include <QDateTime>
 #include <QDir>
 
+#include <algorithm>
+
 namespace zmr {
 
 std::optional<FirmwareName> GetNewestVersion(const QString& prefix, const QStringList& names)
@@ -29,23 +31,60 @@ std::optional<FirmwareName> GetNewestVersion(const QString& prefix, const QStrin
 
 std::optional<FirmwareName> LocalFirmwareScan::Newest(const QString& folder)
 {
-    QStringList names = QDir(folder).entryList(QDir::Files, QDir::Name);
+    // Named pipes, devices and sockets are listed too, so that they are passed over with a word. A link
+    // that leads nowhere names nothing.
+    QStringList names;
+    for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::Files | QDir::System, QDir::Name)) {
+        if (entry.exists())
+            names << entry.fileName();
+    }
+    m_passedOver.clear();
     while (auto newest = GetNewestVersion(kFirmwarePrefix, names)) {
         QStringList complaints;
         if (MCULoader::Verify(folder + newest->name, complaints))
             return newest;
+        const UnloadableFile& unloadable = m_passedOver.emplaceBack(
+            newest->name, complaints.isEmpty() ? QString("it cannot be read") : complaints.join("; "));
         const QFileInfo file(folder + newest->name);
         const QString state = file.absoluteFilePath() + u'\n' + QString::number(file.size()) + u'\n' +
                               QString::number(file.lastModified().toMSecsSinceEpoch());
         if (!m_reported.contains(state)) {
             m_reported.insert(state);
-            Globals::SetStatusText(
-                Quoted(newest->name) + " is passed over, since it cannot be loaded: " +
-                (complaints.isEmpty() ? QString("it cannot be read") : complaints.join("; ")));
+            Globals::SetStatusText(Quoted(unloadable.name) +
+                                   " is passed over, since it cannot be loaded: " + unloadable.reason);
         }
         names.removeOne(newest->name);
     }
     return std::nullopt;
+}
+
+std::optional<QString> WhyNothingIsSent(const std::optional<FirmwareName>& shown,
+                                        const std::optional<FirmwareName>& newest,
+                                        const QList<UnloadableFile>& passedOver)
+{
+    const auto value = [](const std::optional<FirmwareName>& file) {
+        return file ? LeadingNumber(file->version) : 0.0;
+    };
+    if (newest && value(newest) >= value(shown))
+        return std::nullopt;
+
+    const auto unloadable = [](const UnloadableFile& file) {
+        return Quoted(file.name) + " cannot be loaded: " + file.reason;
+    };
+    const auto shownFile = std::ranges::find_if(
+        passedOver, [&](const UnloadableFile& file) { return shown && file.name == shown->name; });
+    QString why;
+    if (shownFile != passedOver.end())
+        why = unloadable(*shownFile);
+    else if (shown && newest)
+        why = Quoted(shown->name) + " is no longer in the firmware folder.";
+    else if (!passedOver.isEmpty())
+        why = unloadable(passedOver.first());
+    else
+        why = "A required firmware file is missing.";
+    return why + (newest ? "\n\nNothing was sent. The newest firmware of the folder that can be loaded is " +
+                               FormatVersion(value(newest)) + "."
+                         : "\n\nCopy new files from Varnholt server.");
 }
 
 bool EnsureFirmwareFolder()

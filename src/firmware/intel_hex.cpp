@@ -5,6 +5,7 @@
 #include "shell/globals.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 namespace zmr {
@@ -122,6 +123,11 @@ bool IntelHexReader::Fail(const QString& report)
 
 std::optional<std::vector<DataRecord>> ReadIntelHexFile(const QString& path, const HexComplaints& complaints)
 {
+    // Opening a named pipe would wait for a writer, and a device may never end.
+    if (const QFileInfo info(path); info.exists() && !info.isFile()) {
+        complaints.log("Not a regular file");
+        return std::nullopt;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;

@@ -112,6 +112,13 @@ void Window1::Checklocalfiles()
     SendZMRButton->setEnabled(newest.has_value() && !DeviceRefused());
 }
 
+std::optional<FirmwareName> Window1::AvailableFirmware() const
+{
+    if (!HasRequiredFiles())
+        return std::nullopt;
+    return FirmwareName{VersionedFilename::m_mstrPath, hmcuVersion};
+}
+
 void Window1::CheckNewVersion()
 {
     if (Globals::m_FirmwareStatus == FirmwareStatus::Unknown ||
@@ -193,12 +200,13 @@ void Window1::SendZMRButton_Action()
         // Asking a refused device again would let it past without an identification.
         if (DeviceRefused() || RefuseOtherDevice())
             return;
+        const auto shown = AvailableFirmware();
         Checklocalfiles();
-        if (HasRequiredFiles()) {
+        if (const auto why = WhyNothingIsSent(shown, AvailableFirmware(), m_localFirmware.PassedOver())) {
+            MsgBox(*why);
+        } else {
             Globals::SetStatusText("Loading firmware from " + Globals::m_FolderPath);
             LoadMcu();
-        } else {
-            MsgBox("A required firmware file is missing.\n\nCopy new files from Varnholt server.");
         }
         Globals::SetStatusText("Ready");
         SendZMRButton->setEnabled(true);

@@ -138,6 +138,8 @@ private:
     // firmware_tab.cpp
     void CreateFirmwareTab(Layout& layout);
     void Checklocalfiles();
+    /// The newest firmware file that the last scan found, which the tab shows as "Available".
+    std::optional<FirmwareName> AvailableFirmware() const;
     void CheckNewVersion();
     void GetRevisions();
     bool FolderPath_KeyDown(const QKeyEvent& event);

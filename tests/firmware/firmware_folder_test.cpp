@@ -1,5 +1,8 @@
 #include "firmware/firmware_folder.h"
+#include "platform/text.h"
 #include "support/amplifier_rig.h"
+
+#include <sys/stat.h>
 
 namespace zmr::test {
 namespace {
@@ -50,6 +53,10 @@ TEST(FirmwareNames, AFileThatCannotBeLoadedNeverCountsAndIsReportedOnce)
     EXPECT_EQ(desktop.messages, QStringList());
     EXPECT_EQ(scan.Newest(folder.Path()).value().version, "0215");
     EXPECT_EQ(log.lines, passedOver);
+    QStringList passedOverNames;
+    for (const UnloadableFile& file : scan.PassedOver())
+        passedOverNames << file.name;
+    EXPECT_EQ(passedOverNames, QStringList({"ZMR700FP0218.hex", "ZMR700FP217.hex", "zmr700fp0217.HEX"}));
 
     // A file that has changed is reported again; and where none is sound, there is none.
     folder.Write("ZMR700FP0218.hex", "<html>");
@@ -60,6 +67,54 @@ TEST(FirmwareNames, AFileThatCannotBeLoadedNeverCountsAndIsReportedOnce)
                            "character \":\" not found",
                            "\"ZMR700FP0214.hex\" is passed over, since it cannot be loaded: Expected start "
                            "character \":\" not found"}));
+}
+
+TEST(FirmwareNames, OnlyWhatIsARegularFileOnceLinksAreFollowedIsOpened)
+{
+    const StatusLines log;
+    const TempFolder folder;
+    const TempFolder elsewhere;
+    // Opening either pipe would wait for ever for a writer.
+    ASSERT_EQ(mkfifo(QFile::encodeName(elsewhere.Path("pipe")).constData(), 0600), 0);
+    ASSERT_EQ(mkfifo(QFile::encodeName(folder.Path("ZMR700FP0219.hex")).constData(), 0600), 0);
+    const std::pair<QString, QString> links[] = {
+        {"ZMR700FP0218.hex", elsewhere.Path("pipe")},
+        {"ZMR700FP0217.hex", "/dev/zero"},
+        {"ZMR700FP0216.hex", elsewhere.Path("gone")},
+        {"ZMR700FP0215.hex", elsewhere.Write("sound", FirmwareFile("02.15"))},
+    };
+    for (const auto& [name, target] : links)
+        ASSERT_TRUE(QFile::link(target, folder.Path(name)));
+
+    EXPECT_EQ(LocalFirmwareScan().Newest(folder.Path()).value().name, "ZMR700FP0215.hex");
+    QStringList passedOver;
+    for (const char* name : {"ZMR700FP0219.hex", "ZMR700FP0218.hex", "ZMR700FP0217.hex"})
+        passedOver << Quoted(name) + " is passed over, since it cannot be loaded: Not a regular file";
+    EXPECT_EQ(log.lines, passedOver) << "a link that leads nowhere names nothing";
+}
+
+TEST(FirmwareNames, APressOfSendLoadsNoOlderVersionThanTheOneShown)
+{
+    const FirmwareName v216{"ZMR700FP0216.hex", "0216"};
+    const FirmwareName v214{"ZMR700FP0214.hex", "0214"};
+    const QList<UnloadableFile> bad216{{"ZMR700FP0216.hex", "End File record was not found"}};
+    const QString whyBad216 = "\"ZMR700FP0216.hex\" cannot be loaded: End File record was not found\n\n";
+    const QString rest214 =
+        "Nothing was sent. The newest firmware of the folder that can be loaded is 02.14.";
+    const QString copy = "Copy new files from Varnholt server.";
+    const std::tuple<std::optional<FirmwareName>, std::optional<FirmwareName>, QList<UnloadableFile>, QString>
+        presses[] = {
+            {v216, v216, {}, ""},
+            {v214, v216, bad216, ""}, // newer than shown
+            {std::nullopt, v214, bad216, ""},
+            {v214, FirmwareName{"ZMR700FP214.hex", "214"}, {}, ""},
+            {v216, v214, bad216, whyBad216 + rest214},
+            {v216, v214, {}, "\"ZMR700FP0216.hex\" is no longer in the firmware folder.\n\n" + rest214},
+            {std::nullopt, std::nullopt, bad216, whyBad216 + copy},
+            {v216, std::nullopt, {}, "A required firmware file is missing.\n\n" + copy},
+        };
+    for (const auto& [shown, newest, passedOver, why] : presses)
+        EXPECT_EQ(WhyNothingIsSent(shown, newest, passedOver).value_or(""), why);
 }
 
 TEST(FirmwareNames, OnlyAKnownLowerVersionIsOutdated)

@@ -32,6 +32,19 @@ struct FirmwareTab : SimulatedWindowTest {
         Click(window->SendZMRButton);
     }
 
+    /// Presses "Send Firmware" where nothing may be loaded. A load that begins fails the test.
+    void SendNothing()
+    {
+        const WhenShown<LoadWindow> unwanted(
+            [&](LoadWindow& load) {
+                ADD_FAILURE() << "a load began";
+                clock.Advance(1min);
+                Click(load.CloseIt);
+            },
+            Expected::kMayNotCome);
+        Click(window->SendZMRButton);
+    }
+
     void TypeFolder(const QString& path)
     {
         window->FolderPath->setText(path);
@@ -123,6 +136,57 @@ TEST_F(FirmwareTab, NothingIsSentWithoutAFileOrToAnotherDevice)
     EXPECT_THAT(desktop.messages.last(), Has("does not appear"));
     EXPECT_FALSE(window->SendZMRButton->isEnabled());
     EXPECT_THAT(port->written, Not(Has("^LDM;")));
+}
+
+TEST_F(FirmwareTab, APressLoadsNoOlderVersionThanTheWindowShowed)
+{
+    AddFirmwareFile("ZMR700FP0214.hex", FirmwareFile("02.14"));
+    AddNewFirmware();
+    {
+        const WhenShown<MessageWindow> user([](MessageWindow& notice) { Click(notice.PushButton2); });
+        Click(window->GetRevButton);
+    }
+    ASSERT_EQ(window->MCUavailableText->text(), "02.16");
+
+    // The file shown goes bad, as a copy that did not finish would.
+    const QString refused = "ZMR firmware file refused: two blocks cover the same bytes at address x840";
+    AddFirmwareFile("ZMR700FP0216.hex", FirmwareFileWithABlockTwice("02.16"));
+    port->written.clear();
+    SendNothing();
+    EXPECT_EQ(desktop.messages.last(), "\"ZMR700FP0216.hex\" cannot be loaded: " + refused +
+                                           "\n\nNothing was sent. The newest firmware of the folder that can "
+                                           "be loaded is 02.14.");
+    EXPECT_THAT(port->written, Not(Has("^LDM;")));
+    EXPECT_EQ(window->MCUavailableText->text(), "02.14");
+    EXPECT_TRUE(window->SendZMRButton->isEnabled());
+    EXPECT_THAT(Log(), Has("\"ZMR700FP0216.hex\" is passed over, since it cannot be loaded: " + refused));
+
+    // Once shown, an older version than the amplifier's is loaded as asked.
+    Send();
+    EXPECT_EQ(window->MCUinstalledText->text(), "02.14");
+
+    AddFirmwareFile("ZMR700FP0214.hex", "<html>");
+    SendNothing();
+    EXPECT_EQ(desktop.messages.last(), "\"ZMR700FP0214.hex\" cannot be loaded: Expected start character "
+                                       "\":\" not found\n\nCopy new files from Varnholt server.");
+    EXPECT_EQ(window->MCUavailableText->text(), "Missing");
+}
+
+TEST_F(FirmwareTab, TheBootLoaderEndsARefusalSoThatTheRecoveryLoadRuns)
+{
+    AddNewFirmware();
+    amplifier.cues.poseAs = "LRN310;";
+    ShowTab(kPortTab);
+    Click(window->TestCommunications);
+    ASSERT_THAT(desktop.messages, ElementsAre(Has("does not appear")));
+
+    amplifier.cues.poseAs.clear();
+    amplifier.CyclePower();
+    Click(window->TestCommunications);
+    ShowTab(kFirmwareTab);
+    Send();
+    EXPECT_EQ(window->MCUinstalledText->text(), "02.16");
+    EXPECT_THAT(Log(), Has("ZMR firmware load is complete"));
 }
 
 TEST_F(FirmwareTab, ATypedFolderIsTakenOrCreatedOrRefused)

@@ -17,12 +17,15 @@ QStringList UseContextMenu(QWidget* control, const QString& choice = {});
 /// The captions of a window that do not fit their labels and buttons.
 QStringList CutOffCaptions(const QWidget& window);
 
+enum class Expected { kComes, kMayNotCome };
+
 /// Plays the user in a modal window: runs `action` once the window is on the screen, from inside its
-/// event loop. The test fails if the window never came.
+/// event loop. Unless told otherwise, the test fails if the window never came.
 template <class Window>
 class WhenShown {
 public:
-    explicit WhenShown(std::function<void(Window&)> action)
+    explicit WhenShown(std::function<void(Window&)> action, Expected expected = Expected::kComes)
+        : m_expected(expected)
     {
         m_poll.callOnTimeout([this, action = std::move(action)] {
             if (Window* window = Window::existing(); window && window->isVisible()) {
@@ -34,9 +37,13 @@ public:
         m_poll.start(1);
     }
 
-    ~WhenShown() { EXPECT_FALSE(m_poll.isActive()) << "the window was not shown"; }
+    ~WhenShown()
+    {
+        EXPECT_FALSE(m_expected == Expected::kComes && m_poll.isActive()) << "the window was not shown";
+    }
 
 private:
+    const Expected m_expected;
     QTimer m_poll;
 };
 
