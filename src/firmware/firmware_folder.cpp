@@ -43,8 +43,9 @@ std::optional<FirmwareName> LocalFirmwareScan::Newest(const QString& folder)
         QStringList complaints;
         if (MCULoader::Verify(folder + newest->name, complaints))
             return newest;
-        const UnloadableFile& unloadable = m_passedOver.emplaceBack(
-            newest->name, complaints.isEmpty() ? QString("it cannot be read") : complaints.join("; "));
+        m_passedOver.append(
+            {newest->name, complaints.isEmpty() ? QString("it cannot be read") : complaints.join("; ")});
+        const UnloadableFile& unloadable = m_passedOver.last();
         const QFileInfo file(folder + newest->name);
         const QString state = file.absoluteFilePath() + u'\n' + QString::number(file.size()) + u'\n' +
                               QString::number(file.lastModified().toMSecsSinceEpoch());

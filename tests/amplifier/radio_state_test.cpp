@@ -86,33 +86,34 @@ QStringList FailuresOf(const std::function<void()>& run)
 
 TEST_F(Identification, WhatRunsTheEventLoopUnderAWritePermitFailsTheTest)
 {
-    const std::tuple<QString, std::function<void()>, int> breaches[] = {
-        {"The status routine", [] { Globals::SetStatusText("trace", Globals::kTraceOnly); }, 1},
-        {"A wait on the serial port", [&] { SaveRestoreY6Config::GetSerialNumber(port); }, 1},
-        {"DoEventsUntil", [] { DoEvents(1ms); }, 1},
-        {"DoEvents", [] { DoEvents(); }, 1},
-        {"A message box", [] { MsgBox("box"); }, 1},
-        {"A question box", [&] { desktop.AskYesNo({.text = "?"}); }, 1},
-        {"A file chooser", [&] { desktop.ChooseFileToOpen({}); }, 1},
-        {"A file chooser", [&] { desktop.ChooseFileToSave({}); }, 1},
-        {"A folder chooser", [&] { desktop.ChooseFolder("/", "Select"); }, 1},
-        {"A modal window", [] { Fleeting::instance().ShowModal(); }, 1},
-        {"DoEvents", [] { DoEvents(); }, 2}, // under nested permits, each holder tells
+    enum Permits { kOne, kNested };
+    const std::tuple<QString, std::function<void()>, Permits> breaches[] = {
+        {"The status routine", [] { Globals::SetStatusText("trace", Globals::kTraceOnly); }, kOne},
+        {"A wait on the serial port", [&] { SaveRestoreY6Config::GetSerialNumber(port); }, kOne},
+        {"DoEventsUntil", [] { DoEvents(1ms); }, kOne},
+        {"DoEvents", [] { DoEvents(); }, kOne},
+        {"A message box", [] { MsgBox("box"); }, kOne},
+        {"A question box", [&] { desktop.AskYesNo({.text = "?"}); }, kOne},
+        {"A file chooser", [&] { desktop.ChooseFileToOpen({}); }, kOne},
+        {"A file chooser", [&] { desktop.ChooseFileToSave({}); }, kOne},
+        {"A folder chooser", [&] { desktop.ChooseFolder("/", "Select"); }, kOne},
+        {"A modal window", [] { Fleeting::instance().ShowModal(); }, kOne},
+        {"DoEvents", [] { DoEvents(); }, kNested},
     };
-    for (const auto& [runner, breach, nesting] : breaches) {
+    for (const auto& [runner, breach, permits] : breaches) {
         SCOPED_TRACE(runner.toStdString());
         {
-            std::vector<std::unique_ptr<SerialPort::WritePermit>> permits;
-            for (int i = 0; i < nesting; ++i)
-                permits.push_back(std::make_unique<SerialPort::WritePermit>(port));
+            const SerialPort::WritePermit outer(port);
+            std::optional<SerialPort::WritePermit> inner;
+            if (permits == kNested)
+                inner.emplace(port);
             const QStringList failures = FailuresOf(breach);
-            EXPECT_EQ(failures.size(), nesting);
+            EXPECT_EQ(failures.size(), permits == kNested ? 2 : 1) << "each holder tells";
             for (const QString& failure : failures)
                 EXPECT_THAT(failure, Has(runner + " ran the event loop while a write permit was held"));
             EXPECT_EQ(FailuresOf(breach), QStringList()) << "once for each permit";
-            if (nesting > 1) {
-                permits.pop_back();
-                permits.push_back(std::make_unique<SerialPort::WritePermit>(port));
+            if (permits == kNested) {
+                inner.emplace(port);
                 EXPECT_EQ(FailuresOf(breach).size(), 1) << "a new permit tells again";
             }
         }
