@@ -92,6 +92,18 @@ std::optional<Entry> ParseUnixLine(const QString& line, QStringConverter::Encodi
     return entry;
 }
 
+/// IIS and ProFTPD's Windows style give "<DIR>" or the size 22 places after the time, aligned to the right
+/// and followed by ten blanks or one, so that a name keeps the blanks that it begins with.
+std::optional<QString> NameInItsColumn(const QString& line, qsizetype timeEnd)
+{
+    static const QRegularExpression kField(R"(^(?: {7}<dir> {10}| *\d+ )\z)",
+                                           QRegularExpression::CaseInsensitiveOption);
+    constexpr qsizetype kFieldWidth = 22;
+    if (line.size() <= timeEnd + kFieldWidth || !kField.match(line.mid(timeEnd, kFieldWidth)).hasMatch())
+        return std::nullopt;
+    return line.sliced(timeEnd + kFieldWidth);
+}
+
 std::optional<Entry> ParseDosLine(const QString& line)
 {
     static const QRegularExpression kLine(
@@ -100,9 +112,10 @@ std::optional<Entry> ParseDosLine(const QString& line)
     const QRegularExpressionMatch match = kLine.match(line);
     if (!match.hasMatch())
         return std::nullopt;
-    // The form does not show the blanks that a name begins with, so after several blanks " .." may stand.
-    const QString name = match.captured(6);
-    if (match.capturedLength(5) > 1 && (name == u"." || name == u".."))
+    const std::optional<QString> inColumn = NameInItsColumn(line, match.capturedEnd(2));
+    const QString name = inColumn.value_or(match.captured(6));
+    // Elsewhere the blanks that a name begins with cannot be told, so after several blanks " .." may stand.
+    if (!inColumn && match.capturedLength(5) > 1 && (name == u"." || name == u".."))
         return Entry();
     return Entry{.Name = name,
                  .IsDir = match.hasCaptured(3),

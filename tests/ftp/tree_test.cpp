@@ -48,6 +48,24 @@ TEST_F(FtpTree, TheWalkWaitsForAListingThatItsReplyHasOvertaken)
     EXPECT_EQ(Wire(), "PASV|PWD|LIST -a|DELE /a/late|CDUP|RMD /a");
 }
 
+TEST_F(FtpTree, ADosListingGivesItsNamesWithTheirBlanksAndItsDotsAreNotEntries)
+{
+    // IIS lists the dots, and ProFTPD's Windows style writes no AM or PM.
+    const QByteArray iisFolder = "12-01-24  10:00AM       <DIR>          ";
+    const QByteArray proftpdFile = "12-29-26  07:45                    5 ";
+    server.listings["/a"] = iisFolder + ".\r\n" + iisFolder + "..\r\n" + iisFolder + " ..\r\n" + proftpdFile +
+                            " lead.txt\r\n" + proftpdFile + "a.hex\r\n";
+    server.listings["/a/ .."] = iisFolder + ".\r\n" + iisFolder + "..\r\n" + proftpdFile + "  in";
+    const QMap<QString, QByteArray> files{
+        {"/a/ lead.txt", "lead"}, {"/a/a.hex", "hex"}, {"/a/ ../  in", "in"}};
+    for (const auto [path, content] : files.asKeyValueRange())
+        server.files[path] = content;
+    EXPECT_EQ(Walk(&Session::GetDir), kTreeDone);
+    for (const auto [path, content] : files.asKeyValueRange())
+        EXPECT_EQ(local.Read(path.mid(1)), content) << path.toStdString();
+    EXPECT_THAT(local.Names("a"), ElementsAre(" ..", " lead.txt", "a.hex"));
+}
+
 TEST_F(FtpTree, ALinkThatBreaksOffIsNotSkipped)
 {
     server.listings["/a"] = "lrwxrwxrwx 1 u g 1 Jan 15 12:34 link -> x";
@@ -65,7 +83,7 @@ TEST_F(FtpTree, AnEntryWithoutAUsableNameEndsTheWalk)
                                        "+i8388621.48594,m825718503,r,s7,\ta",
                                        "type=file;size=7;modify=20240203100000; a",
                                        " " + kFile + "indented",
-                                       "01-15-04  12:34PM       <DIR>           ..",
+                                       "01-15-04  12:34PM        <DIR>          ..",
                                        "prw-r--r-- 1 u g 0 Jan 15 12:34 pipe",
                                        "-rw-r--r-- 1 u g 5 Jan 15 "};
     const QList<std::pair<QList<QByteArray>, QString>> cases{
