@@ -48,8 +48,12 @@ def write_certificate(path):
         file.write(key.private_bytes(pem, serialization.PrivateFormat.PKCS8, serialization.NoEncryption()))
 
 
-def send_endless_names(handler, path):
-    names = (b"ZMR700FP0100.hex\r\n" * 4096 for _ in iter(int, 1))
+NAMES = b"ZMR700FP0100.hex\r\n" * 4096
+LONG_NAMES_BLOCKS = 242  # 17 MiB, a little past the listing bound of 16 MiB
+
+
+def send_names(handler, path, blocks):
+    names = (NAMES for _ in blocks)
     handler.push_dtp_data(handlers.BufferedIteratorProducer(names), isproducer=True, cmd="NLST")
     return path
 
@@ -68,6 +72,7 @@ def main():
     parser.add_argument("--until-eof", action="store_true", help="stop when standard input is closed")
     parser.add_argument("--no-size", action="store_true", help="answer SIZE as unknown, as some servers do")
     parser.add_argument("--endless-names", action="store_true", help="answer NLST with names without end")
+    parser.add_argument("--long-names", action="store_true", help="answer NLST with 17 MiB of names")
     options = parser.parse_args()
 
     handler = handlers.FTPHandler
@@ -79,7 +84,9 @@ def main():
     if options.no_size:
         handler.proto_cmds = {verb: cells for verb, cells in handler.proto_cmds.items() if verb != "SIZE"}
     if options.endless_names:
-        handler.ftp_NLST = send_endless_names
+        handler.ftp_NLST = lambda session, path: send_names(session, path, iter(int, 1))
+    if options.long_names:
+        handler.ftp_NLST = lambda session, path: send_names(session, path, range(LONG_NAMES_BLOCKS))
     handler.active_dtp = ActiveConnector
     handler.auth_failed_timeout = 0
     handler.authorizer = DummyAuthorizer()

@@ -84,13 +84,18 @@ TEST_F(Curl, AFileTooLargeIsRefusedAlsoByAServerThatDoesNotTellItsSize)
     EXPECT_EQ(local.Names(), QStringList());
 }
 
-TEST_F(Curl, AnEndlessListingIsCutOff)
+TEST_F(Curl, AListingPastItsBoundIsAFailedUpdateHoweverCurlEnds)
 {
+    // A listing that does end may have ended before curl could be stopped.
     remote.Write("ZMR/firmware/zmrfwnotes.rtf", "notes");
-    const RealFtpServer server(remote.Path(), RealFtpServer::kEndlessNames);
-    EXPECT_FALSE(CurlDownload(Address(server.Port())).Download({}));
-    EXPECT_EQ(log.lines.mid(1), QStringList({"Error: The directory list is longer than 16777216 bytes.",
-                                             "Unable to connect to Varnholt server. Error: 128"}));
+    for (const auto access : {RealFtpServer::kEndlessNames, RealFtpServer::kLongNames}) {
+        log.lines.clear();
+        const RealFtpServer server(remote.Path(), access);
+        EXPECT_FALSE(CurlDownload(Address(server.Port())).Download({Globals::m_FolderPath, {}}));
+        EXPECT_EQ(log.lines.mid(1), QStringList({"Error: The directory list is longer than 16777216 bytes.",
+                                                 "Unable to connect to Varnholt server. Error: 128"}));
+        EXPECT_EQ(local.Names(), QStringList());
+    }
 }
 
 TEST_F(Curl, AMissingDirectoryAndAMuteServerEndWithCurlsStatus)

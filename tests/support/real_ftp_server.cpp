@@ -21,6 +21,8 @@ RealFtpServer::RealFtpServer(const QString& root, Access access)
         arguments << "--no-size";
     if (access == kEndlessNames)
         arguments << "--endless-names";
+    if (access == kLongNames)
+        arguments << "--long-names";
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start("/usr/bin/python3", arguments);
 

@@ -15,7 +15,8 @@ public:
         kNoAnonymous,
         kTlsOnly,
         kOpenWithoutSize, ///< as kOpen, but SIZE is an unknown command
-        kEndlessNames     ///< as kOpen, but NLST lists names without end
+        kEndlessNames,    ///< as kOpen, but NLST lists names without end
+        kLongNames        ///< as kOpen, but NLST lists 17 MiB of names, and ends
     };
 
     static constexpr const char* kUser = "operator";
