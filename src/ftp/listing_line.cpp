@@ -92,16 +92,20 @@ std::optional<Entry> ParseUnixLine(const QString& line, QStringConverter::Encodi
     return entry;
 }
 
-/// IIS and ProFTPD's Windows style give "<DIR>" or the size 22 places after the time, aligned to the right
-/// and followed by ten blanks or one, so that a name keeps the blanks that it begins with.
-std::optional<QString> NameInItsColumn(const QString& line, qsizetype timeEnd)
+/// Where IIS and ProFTPD's Windows style put a name, leading blanks and all: ten blanks after a "<DIR>"
+/// that starts 7 places after the time, or one blank after a size that ends 21 places after it.
+std::optional<qsizetype> NameColumn(const QRegularExpressionMatch& match)
 {
-    static const QRegularExpression kField(R"(^(?: {7}<dir> {10}| *\d+ )\z)",
-                                           QRegularExpression::CaseInsensitiveOption);
-    constexpr qsizetype kFieldWidth = 22;
-    if (line.size() <= timeEnd + kFieldWidth || !kField.match(line.mid(timeEnd, kFieldWidth)).hasMatch())
-        return std::nullopt;
-    return line.sliced(timeEnd + kFieldWidth);
+    constexpr qsizetype kDirectoryStart = 7;
+    constexpr qsizetype kBlanksAfterDirectory = 10;
+    constexpr qsizetype kSizeEnd = 21;
+    const qsizetype timeEnd = match.capturedEnd(2);
+    if (match.hasCaptured(3) && match.capturedStart(3) == timeEnd + kDirectoryStart &&
+        match.capturedLength(5) >= kBlanksAfterDirectory)
+        return match.capturedEnd(3) + kBlanksAfterDirectory;
+    if (match.hasCaptured(4) && match.capturedEnd(4) == timeEnd + kSizeEnd)
+        return match.capturedEnd(4) + 1;
+    return std::nullopt;
 }
 
 std::optional<Entry> ParseDosLine(const QString& line)
@@ -112,10 +116,10 @@ std::optional<Entry> ParseDosLine(const QString& line)
     const QRegularExpressionMatch match = kLine.match(line);
     if (!match.hasMatch())
         return std::nullopt;
-    const std::optional<QString> inColumn = NameInItsColumn(line, match.capturedEnd(2));
-    const QString name = inColumn.value_or(match.captured(6));
+    const std::optional<qsizetype> column = NameColumn(match);
+    const QString name = column ? line.sliced(*column) : match.captured(6);
     // Elsewhere the blanks that a name begins with cannot be told, so after several blanks " .." may stand.
-    if (!inColumn && match.capturedLength(5) > 1 && (name == u"." || name == u".."))
+    if (!column && match.capturedLength(5) > 1 && (name == u"." || name == u".."))
         return Entry();
     return Entry{.Name = name,
                  .IsDir = match.hasCaptured(3),
