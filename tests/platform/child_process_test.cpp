@@ -43,7 +43,8 @@ TEST(ChildProcess, OutputPastItsBoundIsRefusedHoweverTheProgramEnds)
         QFile::remove(folder.Path("go"));
     }
 
-    const ProcessResult atTheBound = RunProcess("sh", {"-c", "head -c 10 /dev/zero"}, {}, letItWrite, 10);
+    const ProcessResult atTheBound = RunProcess(
+        "sh", {"-c", "head -c 10 /dev/zero"}, {}, [](const QString&) {}, 10);
     EXPECT_FALSE(atTheBound.outputTooLong);
     EXPECT_EQ(atTheBound.exitStatus, 0);
     EXPECT_EQ(atTheBound.output, QByteArray(10, 0));
