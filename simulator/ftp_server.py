@@ -48,9 +48,31 @@ def write_certificate(path):
         file.write(key.private_bytes(pem, serialization.PrivateFormat.PKCS8, serialization.NoEncryption()))
 
 
-def send_endless_names(handler, path):
-    names = (b"ZMR700FP0100.hex\r\n" * 4096 for _ in iter(int, 1))
+NAMES = b"ZMR700FP0100.hex\r\n" * 4096
+LONG_NAMES_BLOCKS = 242  # 17 MiB, a little past the listing bound of 16 MiB
+FILE_PIECE = b":" * 65536
+ENDLESS_FILE_CAP = 64 << 20  # spares the disk of a client that does not stop
+
+
+def send_names(handler, path, blocks):
+    names = (NAMES for _ in blocks)
     handler.push_dtp_data(handlers.BufferedIteratorProducer(names), isproducer=True, cmd="NLST")
+    return path
+
+
+def send_endless_file(handler, path):
+    """Prints how many bytes went out before the client stopped the transfer."""
+
+    def pieces():
+        sent = 0
+        try:
+            while sent < ENDLESS_FILE_CAP:
+                sent += len(FILE_PIECE)
+                yield FILE_PIECE
+        finally:
+            print(sent, flush=True)
+
+    handler.push_dtp_data(handlers.BufferedIteratorProducer(pieces()), isproducer=True, cmd="RETR")
     return path
 
 
@@ -68,6 +90,10 @@ def main():
     parser.add_argument("--until-eof", action="store_true", help="stop when standard input is closed")
     parser.add_argument("--no-size", action="store_true", help="answer SIZE as unknown, as some servers do")
     parser.add_argument("--endless-names", action="store_true", help="answer NLST with names without end")
+    parser.add_argument("--long-names", action="store_true", help="answer NLST with 17 MiB of names")
+    parser.add_argument(
+        "--endless-files", action="store_true", help="answer RETR with bytes without end, up to 64 MiB"
+    )
     options = parser.parse_args()
 
     handler = handlers.FTPHandler
@@ -76,10 +102,14 @@ def main():
         handler = handlers.TLS_FTPHandler
         handler.certfile = options.tls
         handler.tls_control_required = handler.tls_data_required = True
-    if options.no_size:
+    if options.no_size or options.endless_files:
         handler.proto_cmds = {verb: cells for verb, cells in handler.proto_cmds.items() if verb != "SIZE"}
     if options.endless_names:
-        handler.ftp_NLST = send_endless_names
+        handler.ftp_NLST = lambda session, path: send_names(session, path, iter(int, 1))
+    if options.long_names:
+        handler.ftp_NLST = lambda session, path: send_names(session, path, range(LONG_NAMES_BLOCKS))
+    if options.endless_files:
+        handler.ftp_RETR = send_endless_file
     handler.active_dtp = ActiveConnector
     handler.auth_failed_timeout = 0
     handler.authorizer = DummyAuthorizer()

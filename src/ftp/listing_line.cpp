@@ -92,6 +92,22 @@ std::optional<Entry> ParseUnixLine(const QString& line, QStringConverter::Encodi
     return entry;
 }
 
+/// Where IIS and ProFTPD's Windows style put a name, leading blanks and all: ten blanks after a "<DIR>"
+/// that starts 7 places after the time, or one blank after a size that ends 21 places after it.
+std::optional<qsizetype> NameColumn(const QRegularExpressionMatch& match)
+{
+    constexpr qsizetype kDirectoryStart = 7;
+    constexpr qsizetype kBlanksAfterDirectory = 10;
+    constexpr qsizetype kSizeEnd = 21;
+    const qsizetype timeEnd = match.capturedEnd(2);
+    if (match.hasCaptured(3) && match.capturedStart(3) == timeEnd + kDirectoryStart &&
+        match.capturedLength(5) >= kBlanksAfterDirectory)
+        return match.capturedEnd(3) + kBlanksAfterDirectory;
+    if (match.hasCaptured(4) && match.capturedEnd(4) == timeEnd + kSizeEnd)
+        return match.capturedEnd(4) + 1;
+    return std::nullopt;
+}
+
 std::optional<Entry> ParseDosLine(const QString& line)
 {
     static const QRegularExpression kLine(
@@ -100,9 +116,10 @@ std::optional<Entry> ParseDosLine(const QString& line)
     const QRegularExpressionMatch match = kLine.match(line);
     if (!match.hasMatch())
         return std::nullopt;
-    // The form does not show the blanks that a name begins with, so after several blanks " .." may stand.
-    const QString name = match.captured(6);
-    if (match.capturedLength(5) > 1 && (name == u"." || name == u".."))
+    const std::optional<qsizetype> column = NameColumn(match);
+    const QString name = column ? line.sliced(*column) : match.captured(6);
+    // Elsewhere the blanks that a name begins with cannot be told, so after several blanks " .." may stand.
+    if (!column && match.capturedLength(5) > 1 && (name == u"." || name == u".."))
         return Entry();
     return Entry{.Name = name,
                  .IsDir = match.hasCaptured(3),

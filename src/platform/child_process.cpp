@@ -41,9 +41,10 @@ ProcessResult RunProcess(const QString& program, const QStringList& arguments, c
     while (process.bytesAvailable() > 0)
         onErrorLine(QString::fromUtf8(process.readLine()));
 
-    const int status = process.exitStatus() == QProcess::CrashExit ? kKilledStatus : process.exitCode();
+    // Whether it ended before it could be stopped is a matter of timing, which must not change the outcome.
     if (tooLong())
-        return {.exitStatus = status, .outputTooLong = true};
+        return {.exitStatus = kKilledStatus, .outputTooLong = true};
+    const int status = process.exitStatus() == QProcess::CrashExit ? kKilledStatus : process.exitCode();
     return {.exitStatus = status, .output = output};
 }
 

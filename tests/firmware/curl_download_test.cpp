@@ -77,20 +77,35 @@ TEST_F(Curl, AFileTooLargeIsRefusedAlsoByAServerThatDoesNotTellItsSize)
 {
     // Without SIZE curl cannot refuse the file beforehand, so only the range and the size afterwards stop it.
     remote.Write("ZMR/firmware/ZMR700FP0218.hex", QByteArray(2 * kMostFileBytes, ':'));
-    const RealFtpServer server(remote.Path(), RealFtpServer::kOpenWithoutSize);
-    ASSERT_TRUE(CurlDownload(Address(server.Port())).Download({Globals::m_FolderPath, {}}));
-    EXPECT_EQ(log.lines.filter("Copied"), QStringList());
-    EXPECT_EQ(log.lines.filter("verification"), QStringList()) << "the bound, not the check, stops it";
-    EXPECT_EQ(local.Names(), QStringList());
+    const auto expectRefused = [&](const RealFtpServer& server) {
+        ASSERT_TRUE(CurlDownload(Address(server.Port())).Download({Globals::m_FolderPath, {}}));
+        EXPECT_EQ(log.lines.filter("Copied"), QStringList());
+        EXPECT_EQ(log.lines.filter("verification"), QStringList()) << "the bound, not the check, stops it";
+        EXPECT_EQ(local.Names(), QStringList());
+    };
+    expectRefused(RealFtpServer(remote.Path(), RealFtpServer::kOpenWithoutSize));
+
+    // One that sends without end: the firmware file and the notes each stop a little past 4 MiB, with
+    // what was under way.
+    RealFtpServer endless(remote.Path(), RealFtpServer::kEndlessFiles);
+    expectRefused(endless);
+    for (const char* file : {"firmware", "notes"})
+        EXPECT_THAT(endless.TakeSentBytes(), testing::AllOf(testing::Gt(4 << 20), testing::Lt(32 << 20)))
+            << file << ": not stopped between 4 and 32 MiB";
 }
 
-TEST_F(Curl, AnEndlessListingIsCutOff)
+TEST_F(Curl, AListingPastItsBoundIsAFailedUpdateHoweverCurlEnds)
 {
+    // A listing that does end may have ended before curl could be stopped.
     remote.Write("ZMR/firmware/zmrfwnotes.rtf", "notes");
-    const RealFtpServer server(remote.Path(), RealFtpServer::kEndlessNames);
-    EXPECT_FALSE(CurlDownload(Address(server.Port())).Download({}));
-    EXPECT_EQ(log.lines.mid(1), QStringList({"Error: The directory list is longer than 16777216 bytes.",
-                                             "Unable to connect to Varnholt server. Error: 128"}));
+    for (const auto access : {RealFtpServer::kEndlessNames, RealFtpServer::kLongNames}) {
+        log.lines.clear();
+        const RealFtpServer server(remote.Path(), access);
+        EXPECT_FALSE(CurlDownload(Address(server.Port())).Download({Globals::m_FolderPath, {}}));
+        EXPECT_EQ(log.lines.mid(1), QStringList({"Error: The directory list is longer than 16777216 bytes.",
+                                                 "Unable to connect to Varnholt server. Error: 128"}));
+        EXPECT_EQ(local.Names(), QStringList());
+    }
 }
 
 TEST_F(Curl, AMissingDirectoryAndAMuteServerEndWithCurlsStatus)

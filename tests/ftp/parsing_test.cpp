@@ -77,15 +77,20 @@ TEST(FtpListingLine, FillsTheWholeRecord)
          {"my  docs", true, false, 0, "12:34PM", "01-15-04"}},
         {"01-15-2004  02:34 99 a May 5 2020 b", {"a May 5 2020 b", false, true, 99, "02:34", "01-15-2004"}},
         {"01-15-04 12:34PM <DIR> ..", {"..", true, false, 0, "12:34PM", "01-15-04"}},
+        {"12-01-24  10:00AM       <DIR>          ..", {"..", true, false, 0, "10:00AM", "12-01-24"}},
+        {"12-29-26  07:45                    5  lead.txt",
+         {" lead.txt", false, true, 5, "07:45", "12-29-26"}},
+        {"01-15-04  12:34PM 7                     x", {"x", false, true, 7, "12:34PM", "01-15-04"}},
     };
     for (const auto& [line, entry] : cases)
         EXPECT_EQ(ParseDirListLine(line), entry) << line.toStdString();
 
-    // A DOS line does not show the blanks that a name begins with, so its "." or ".." may be " ." or " ..".
+    // Outside the columns of IIS a DOS line does not show the blanks that a name begins with, so its "."
+    // or ".." may be " ." or " ..".
     for (const char* line :
          {"", "      ", "total 24", "Jan 15 12:34 a b", "-rw-r--r-- 1 u g 5 Jan 15",
-          "-rw-r--r-- 1 u g 5 Jan 15 ", "01-15-04 12:34PM <DIR>",
-          "01-15-04  12:34PM       <DIR>           ..", "01-15-04 12:34PM <DIR>  .",
+          "-rw-r--r-- 1 u g 5 Jan 15 ", "01-15-04 12:34PM <DIR>", "01-15-04 12:34PM <DIR>  .",
+          "01-15-04  12:34PM        <DIR>          ..", "01-15-04  12:34PM      <DIR>            ..",
           "+i8388621.48594,m825718503,r,s280,\tdjb.html", "type=file;size=7;modify=20240203; a"})
         EXPECT_EQ(ParseDirListLine(line), Entry()) << line;
 }
@@ -94,13 +99,18 @@ TEST(FtpListingLine, KeepsANameAsItIs)
 {
     // As servers list an entry of today and one of a year ago: the year is aligned to the right of the
     // time's five places, and then one blank sets the name apart. Or all columns are set apart alike.
+    // In the DOS form of IIS and of ProFTPD's Windows style, the name has a column of its own.
     const QStringList forms{"-rw-r--r-- 1 u g 1 Jan 15 12:34 ",
                             "-rw-r--r--   1 operator operator        7 Feb 03  2024 ",
                             "-rw-r--r--    1 0        0               3 Feb 03  2024 ",
                             "drwxr-xr-x    2 0          0                4096 Feb  3  2024 ",
                             "-rw-r--r--   1 root     root            3 Feb  3 09:07 ",
                             "-rw-r--r--   1   u   g   1   Jan   15   12:34   ",
-                            "-rw-r--r--   1   u   g   1   Jan   15   2004   "};
+                            "-rw-r--r--   1   u   g   1   Jan   15   2004   ",
+                            "12-29-26  07:45       <DIR>          ",
+                            "12-29-26  07:44                    6 ",
+                            "01-15-24  10:00AM       <dir>          ",
+                            "01-15-2024  10:00AM           4294967296 "};
     for (const QString& form : forms) {
         for (const QString name : {"my old  file", "padded ", "May 5 2020 minutes", "a -> b", "12:34", "x",
                                    " x", "  x", " ..", " ."})
@@ -165,23 +175,27 @@ TEST(FtpDirectoryTree, AListingIsFiledAndHandedOutLastFirst)
 
 TEST(FtpDirectoryTree, TwoEntriesThatReadAsOneNameEndTheWalk)
 {
-    // A DOS line does not show the blanks that " x" begins with.
-    const QString listing = "01-15-04  12:34PM                    0 x\r\n"
-                            "01-15-04  12:34PM                    0 a  b\r\n"
-                            "01-15-04  12:34PM                    0  x\r\n";
+    // A DOS line outside the columns of IIS does not show the blanks that " x" begins with.
+    const QString listing = "01-15-04 12:34PM 0 x\r\n"
+                            "01-15-04 12:34PM 0 a  b\r\n"
+                            "01-15-04 12:34PM 0  x\r\n";
     DirectoryList tree{FTPDirectoryClass("/top")};
     EXPECT_EQ(ParseDirectoryList(listing, QStringConverter::Latin1, tree, 0),
               R"(Error: The directory list names this twice: "/top/x")");
 
-    tree = {FTPDirectoryClass("/top")};
-    const QString apart = "drwxr-xr-x 2 u g 0 Jan 15 12:34 x\r\n"
-                          "-rw-r--r-- 1 u g 0 Jan 15  2004  x\r\n"
-                          "-rw-r--r-- 1 u g 0 Jan 15  2004 a  b\r\n";
-    ASSERT_EQ(ParseDirectoryList(apart, QStringConverter::Latin1, tree, 0), std::nullopt);
-    EXPECT_EQ(tree[0].GetNextFileName(), "a  b");
-    tree[0].DeleteFile("a  b");
-    EXPECT_EQ(tree[0].GetNextFileName(), " x");
-    EXPECT_EQ(tree[0].GetNextSubDirectoryName(), "/top/x");
+    for (const QString apart : {"drwxr-xr-x 2 u g 0 Jan 15 12:34 x\r\n"
+                                "-rw-r--r-- 1 u g 0 Jan 15  2004  x\r\n"
+                                "-rw-r--r-- 1 u g 0 Jan 15  2004 a  b\r\n",
+                                "01-15-04  12:34PM       <DIR>          x\r\n"
+                                "01-15-04  12:34PM                    0  x\r\n"
+                                "01-15-04  12:34PM                    0 a  b\r\n"}) {
+        tree = {FTPDirectoryClass("/top")};
+        ASSERT_EQ(ParseDirectoryList(apart, QStringConverter::Latin1, tree, 0), std::nullopt);
+        EXPECT_EQ(tree[0].GetNextFileName(), "a  b");
+        tree[0].DeleteFile("a  b");
+        EXPECT_EQ(tree[0].GetNextFileName(), " x");
+        EXPECT_EQ(tree[0].GetNextSubDirectoryName(), "/top/x");
+    }
 }
 
 } // namespace

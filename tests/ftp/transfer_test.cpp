@@ -162,24 +162,37 @@ TEST_F(FtpTransfer, ADrainAsksAtItsPaceAndEndsAsSoonAsTheDataDoes)
     // On a slow line the server has handed all to its system, which still sends it.
     StartDownload("file", "150 Here\r\n226 Sent");
     const auto noops = [&] { return server.commands.count("NOOP"); };
+    const auto sent = [&] { return reports->trace.count("FORCENOOP"); };
     QByteArray content;
     for (int noop = 1; noop <= 3; ++noop) {
-        ASSERT_TRUE(WaitUntil([&] { return reports->trace.count("200 Nothing") == noop; }));
+        ASSERT_TRUE(WaitUntil([&] { return reports->trace.count("200 Nothing") >= noop; }));
         for (int size = 100; size < 110; ++size) {
             const QByteArray piece = Noise(size);
             content += piece;
             Deliver(piece);
         }
-        EXPECT_EQ(noops(), noop) << "asked again before its pace had passed";
-        clock.Advance(steps::kDrainPace);
+        EXPECT_EQ(noops(), noop) << "asked again while data came";
+        clock.Advance(450ms);
+        EXPECT_EQ(sent(), noop) << "asked again within 450 ms of the answer";
+        clock.Advance(50ms);
+        EXPECT_EQ(sent(), noop + 1) << "not asked again 500 ms after the answer";
     }
-    ASSERT_TRUE(WaitUntil([&] { return reports->trace.count("200 Nothing") == 4; }));
+    ASSERT_TRUE(WaitUntil([&] { return reports->trace.count("200 Nothing") >= 4; }));
     server.CloseData();
     ASSERT_TRUE(WaitUntil([&] { return !reports->outcomes.isEmpty(); })) << "the close does not end the wait";
     EXPECT_EQ(Outcome(), kFileDone);
     EXPECT_EQ(local.Read("file"), content);
     EXPECT_EQ(noops(), 4);
     EXPECT_THAT(reports->statuses, Contains("Get file ").Times(5));
+}
+
+TEST_F(FtpTransfer, ACancelWithinADrainsPauseLeavesNoPauseBehind)
+{
+    StartDownload("file", "150 Here\r\n226 Sent");
+    ASSERT_TRUE(WaitUntil([&] { return reports->trace.contains("200 Nothing"); }));
+    session.CancelFTPSession("");
+    clock.Advance(500ms);
+    EXPECT_EQ(Outcome(), "");
 }
 
 TEST_F(FtpTransfer, AStalledDrainTimesOutAlthoughAllItsTimePassesWithinReports)

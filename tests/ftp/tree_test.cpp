@@ -48,6 +48,45 @@ TEST_F(FtpTree, TheWalkWaitsForAListingThatItsReplyHasOvertaken)
     EXPECT_EQ(Wire(), "PASV|PWD|LIST -a|DELE /a/late|CDUP|RMD /a");
 }
 
+TEST_F(FtpTree, AFileWhoseDataEndsWithinTheDrainsPauseLeavesNoPauseToTheNext)
+{
+    // The last file is fetched first, and its data ends after the server's 226 and the drain's first NOOP.
+    server.listings["/a"] = kFile + "one\r\n" + kFile + "two";
+    server.On("RETR", [this](const QString& path) {
+        if (path == u"/a/two")
+            server.Reply("150 Here\r\n226 Sent");
+    });
+    server.directory = "/a";
+    session.GetDir();
+    ASSERT_TRUE(WaitUntil([&] { return reports->trace.contains("200 Nothing"); }));
+    server.SendData("2");
+    server.CloseData();
+    ASSERT_TRUE(WaitForCommand("RETR /a/one"));
+    clock.Advance(500ms);
+    server.Serve("1");
+    EXPECT_EQ(Outcome(), kTreeDone);
+    EXPECT_EQ(server.commands.count("RETR /a/one"), 1);
+    EXPECT_EQ(local.Read("a/two"), "2");
+}
+
+TEST_F(FtpTree, ADosListingGivesItsNamesWithTheirBlanksAndItsDotsAreNotEntries)
+{
+    // IIS lists the dots, and ProFTPD's Windows style writes no AM or PM.
+    const QByteArray iisFolder = "12-01-24  10:00AM       <DIR>          ";
+    const QByteArray proftpdFile = "12-29-26  07:45                    5 ";
+    server.listings["/a"] = iisFolder + ".\r\n" + iisFolder + "..\r\n" + iisFolder + " ..\r\n" + proftpdFile +
+                            " lead.txt\r\n" + proftpdFile + "a.hex\r\n";
+    server.listings["/a/ .."] = iisFolder + ".\r\n" + iisFolder + "..\r\n" + proftpdFile + "  in";
+    const QMap<QString, QByteArray> files{
+        {"/a/ lead.txt", "lead"}, {"/a/a.hex", "hex"}, {"/a/ ../  in", "in"}};
+    for (const auto [path, content] : files.asKeyValueRange())
+        server.files[path] = content;
+    EXPECT_EQ(Walk(&Session::GetDir), kTreeDone);
+    for (const auto [path, content] : files.asKeyValueRange())
+        EXPECT_EQ(local.Read(path.mid(1)), content) << path.toStdString();
+    EXPECT_THAT(local.Names("a"), ElementsAre(" ..", " lead.txt", "a.hex"));
+}
+
 TEST_F(FtpTree, ALinkThatBreaksOffIsNotSkipped)
 {
     server.listings["/a"] = "lrwxrwxrwx 1 u g 1 Jan 15 12:34 link -> x";
@@ -65,7 +104,9 @@ TEST_F(FtpTree, AnEntryWithoutAUsableNameEndsTheWalk)
                                        "+i8388621.48594,m825718503,r,s7,\ta",
                                        "type=file;size=7;modify=20240203100000; a",
                                        " " + kFile + "indented",
-                                       "01-15-04  12:34PM       <DIR>           ..",
+                                       "01-15-04  12:34PM        <DIR>          ..",
+                                       "total 24 files",
+                                       "total.txt",
                                        "prw-r--r-- 1 u g 0 Jan 15 12:34 pipe",
                                        "-rw-r--r-- 1 u g 5 Jan 15 "};
     const QList<std::pair<QList<QByteArray>, QString>> cases{

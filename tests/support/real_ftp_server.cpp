@@ -21,6 +21,10 @@ RealFtpServer::RealFtpServer(const QString& root, Access access)
         arguments << "--no-size";
     if (access == kEndlessNames)
         arguments << "--endless-names";
+    if (access == kLongNames)
+        arguments << "--long-names";
+    if (access == kEndlessFiles)
+        arguments << "--endless-files";
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start("/usr/bin/python3", arguments);
 
@@ -37,6 +41,15 @@ RealFtpServer::~RealFtpServer()
     m_process.waitForFinished();
     if (m_formerTls)
         QSslConfiguration::setDefaultConfiguration(*m_formerTls);
+}
+
+qint64 RealFtpServer::TakeSentBytes()
+{
+    while (!m_process.canReadLine()) {
+        if (!m_process.waitForReadyRead())
+            return -1;
+    }
+    return m_process.readLine().trimmed().toLongLong();
 }
 
 void RealFtpServer::TrustCertificate()

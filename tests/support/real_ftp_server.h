@@ -15,7 +15,9 @@ public:
         kNoAnonymous,
         kTlsOnly,
         kOpenWithoutSize, ///< as kOpen, but SIZE is an unknown command
-        kEndlessNames     ///< as kOpen, but NLST lists names without end
+        kEndlessNames,    ///< as kOpen, but NLST lists names without end
+        kLongNames,       ///< as kOpen, but NLST lists 17 MiB of names, and ends
+        kEndlessFiles     ///< as kOpenWithoutSize, but RETR sends bytes without end, or rather 64 MiB
     };
 
     static constexpr const char* kUser = "operator";
@@ -26,6 +28,8 @@ public:
     ~RealFtpServer();
 
     quint16 Port() const { return m_port; }
+    /// Of a kEndlessFiles server: how much its next transfer sent before the client stopped it.
+    qint64 TakeSentBytes();
     /// Makes new sockets trust the certificate of a kTlsOnly server, until the server is gone.
     void TrustCertificate();
 
